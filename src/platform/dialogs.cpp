@@ -1,0 +1,250 @@
+#include "dialogs.h"
+
+#include "printer.h"
+#include "qtcolor.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace vb {
+
+namespace {
+
+QPointer<QWidget> dialogParent;
+
+QWidget *parentWidget()
+{
+    if (dialogParent)
+        return dialogParent;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon iconOf(int buttons)
+{
+    switch (buttons & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonSpec> buttonsOf(int buttons)
+{
+    switch (buttons & 0x7) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+// The answer a box gives when it is closed without a button: Cancel where
+// there is one, else the only or the last button.
+int closeAnswerOf(int buttons)
+{
+    const auto specs = buttonsOf(buttons);
+    for (const auto &spec : specs)
+        if (spec.result == vbCancel)
+            return vbCancel;
+    return specs.back().result;
+}
+
+class QtResponder final : public DialogResponder {
+public:
+    int msgBox(const QString &prompt, int buttons, const QString &title) override
+    {
+        QMessageBox box(iconOf(buttons), title, prompt, QMessageBox::NoButton, parentWidget());
+        const auto specs = buttonsOf(buttons);
+        for (const auto &spec : specs)
+            box.addButton(spec.button);
+        const size_t defaultIndex = static_cast<size_t>((buttons >> 8) & 0x3);
+        if (defaultIndex < specs.size())
+            box.setDefaultButton(specs[defaultIndex].button);
+        const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const auto &spec : specs)
+            if (spec.button == clicked)
+                return spec.result;
+        return closeAnswerOf(buttons);
+    }
+
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parentWidget(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    std::optional<QString> openFile(const FileDialogRequest &r) override
+    {
+        const QString path = QFileDialog::getOpenFileName(parentWidget(), r.title, startPath(r), QtFilterFromPairs(r.filter));
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+
+    std::optional<QString> saveFile(const FileDialogRequest &r) override
+    {
+        QFileDialog dialog(parentWidget(), r.title, startPath(r), QtFilterFromPairs(r.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!r.confirmOverwrite)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!r.defaultExt.isEmpty())
+            dialog.setDefaultSuffix(r.defaultExt);
+        const QStringList filters = QtFilterFromPairs(r.filter).split(QStringLiteral(";;"));
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[r.filterIndex - 1]);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<std::uint32_t> color(std::uint32_t initial) override
+    {
+        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parentWidget());
+        if (!chosen.isValid())
+            return std::nullopt;
+        return FromQColor(chosen);
+    }
+
+    std::optional<FontChoice> font(const FontChoice &initial) override
+    {
+        QFont start(initial.name);
+        start.setPointSizeF(initial.size > 0 ? initial.size : 8.25);
+        start.setBold(initial.bold);
+        start.setItalic(initial.italic);
+        start.setUnderline(initial.underline);
+        start.setStrikeOut(initial.strikethru);
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, start, parentWidget());
+        if (!ok)
+            return std::nullopt;
+        FontChoice out = initial;
+        out.name = f.family();
+        out.size = f.pointSizeF();
+        out.bold = f.bold();
+        out.italic = f.italic();
+        out.underline = f.underline();
+        out.strikethru = f.strikeOut();
+        return out;
+    }
+
+    bool printSetup() override
+    {
+        QPrintDialog dialog(&Printer(), parentWidget());
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static QString startPath(const FileDialogRequest &r)
+    {
+        if (r.initialDir.isEmpty())
+            return r.fileName;
+        return r.fileName.isEmpty() ? r.initialDir : r.initialDir + u'/' + r.fileName;
+    }
+};
+
+QtResponder &qtResponder()
+{
+    static QtResponder responder;
+    return responder;
+}
+
+DialogResponder *current = nullptr;
+
+DialogResponder &responder()
+{
+    return current ? *current : static_cast<DialogResponder &>(qtResponder());
+}
+
+} // namespace
+
+QString AppTitle()
+{
+    return QStringLiteral("Orvalis");
+}
+
+int MsgBox(const QString &prompt, int buttons, const QString &title)
+{
+    return responder().msgBox(prompt, buttons, title.isEmpty() ? AppTitle() : title);
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    return responder().inputBox(prompt, title.isEmpty() ? AppTitle() : title, defaultText).value_or(QString());
+}
+
+std::optional<QString> ShowOpen(const FileDialogRequest &request)
+{
+    return responder().openFile(request);
+}
+
+std::optional<QString> ShowSave(const FileDialogRequest &request)
+{
+    return responder().saveFile(request);
+}
+
+std::optional<std::uint32_t> ShowColor(std::uint32_t initial)
+{
+    return responder().color(initial);
+}
+
+std::optional<FontChoice> ShowFont(const FontChoice &initial)
+{
+    return responder().font(initial);
+}
+
+bool ShowPrinter()
+{
+    return responder().printSetup();
+}
+
+void SetDialogResponder(DialogResponder *r)
+{
+    current = r;
+}
+
+DialogResponder *CurrentDialogResponder()
+{
+    return current;
+}
+
+void SetDialogParent(QWidget *parent)
+{
+    dialogParent = parent;
+}
+
+QString QtFilterFromPairs(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        if (!name.contains(u'('))
+            name += QStringLiteral(" (") + patterns + u')';
+        out << name;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace vb

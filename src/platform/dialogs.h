@@ -1,0 +1,105 @@
+#pragma once
+// Message boxes, input boxes and the common dialogs (open, save, colour,
+// font, print set-up).
+//
+// Every modal question goes through one replaceable responder: the program
+// uses real Qt dialogs, tests install a responder that scripts the answers and
+// records what was shown.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace vb {
+
+// ---- message boxes ---------------------------------------------------------
+
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// The title every box without a title of its own gets.
+QString AppTitle();
+
+// Shows a message box; returns the button pressed (MsgBoxResult). An empty
+// title becomes AppTitle().
+int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = {});
+
+// Shows an input box; returns the text typed, or "" when cancelled.
+QString InputBox(const QString &prompt, const QString &title = {}, const QString &defaultText = {});
+
+// ---- common dialogs --------------------------------------------------------
+
+struct FileDialogRequest {
+    QString title;
+    // Filter pairs in the form "Text (*.txt)|*.txt|All Files (*.*)|*.*".
+    QString filter;
+    int filterIndex = 1;
+    QString initialDir;
+    QString fileName;
+    QString defaultExt;
+    // Whether the save dialog asks before replacing an existing file.
+    bool confirmOverwrite = false;
+};
+
+struct FontChoice {
+    QString name;
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+    std::uint32_t color = 0; // 0x00BBGGRR
+};
+
+// Each returns nothing when the user cancels: the command then ends silently.
+std::optional<QString> ShowOpen(const FileDialogRequest &request);
+std::optional<QString> ShowSave(const FileDialogRequest &request);
+std::optional<std::uint32_t> ShowColor(std::uint32_t initial);
+std::optional<FontChoice> ShowFont(const FontChoice &initial);
+// Print set-up: true when confirmed.
+bool ShowPrinter();
+
+// ---- the responder ---------------------------------------------------------
+
+class DialogResponder {
+public:
+    virtual ~DialogResponder() = default;
+    virtual int msgBox(const QString &prompt, int buttons, const QString &title) = 0;
+    // Nothing for Cancel.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+    virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<std::uint32_t> color(std::uint32_t initial) = 0;
+    virtual std::optional<FontChoice> font(const FontChoice &initial) = 0;
+    virtual bool printSetup() = 0;
+};
+
+// The responder in use; nullptr restores the real dialogs.
+void SetDialogResponder(DialogResponder *responder);
+DialogResponder *CurrentDialogResponder();
+
+// The window real dialogs are centred on (the main frame once it exists).
+void SetDialogParent(QWidget *parent);
+
+// Translates a "Name|pattern|Name|pattern" filter into Qt's ";;" form.
+QString QtFilterFromPairs(const QString &filter);
+
+} // namespace vb

@@ -1,0 +1,446 @@
+#include "vb.h"
+
+#include <QDateTime>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace vb {
+
+// ---- run-time errors -------------------------------------------------------
+
+QString ErrorDescription(long number)
+{
+    switch (number) {
+    case errInvalidCall: return QStringLiteral("Invalid procedure call or argument");
+    case errOverflow: return QStringLiteral("Overflow");
+    case errOutOfMemory: return QStringLiteral("Out of memory");
+    case errSubscript: return QStringLiteral("Subscript out of range");
+    case errDivisionByZero: return QStringLiteral("Division by zero");
+    case errTypeMismatch: return QStringLiteral("Type mismatch");
+    case errFileNotFound: return QStringLiteral("File not found");
+    case errPathFileAccess: return QStringLiteral("Path/file access error");
+    case errPathNotFound: return QStringLiteral("Path not found");
+    default: return {};
+    }
+}
+
+RuntimeError::RuntimeError(long number, const QString &description, const QString &source)
+    : std::runtime_error((description.isEmpty() ? ErrorDescription(number) : description).toStdString()),
+      number_(number),
+      description_(description.isEmpty() ? ErrorDescription(number) : description),
+      source_(source)
+{
+}
+
+void Raise(long number, const QString &description)
+{
+    throw RuntimeError(number, description);
+}
+
+void ErrRecord::Set(const RuntimeError &e)
+{
+    Number = e.number();
+    Source = e.source();
+    Description = e.description();
+}
+
+ErrRecord &Err()
+{
+    static ErrRecord record;
+    return record;
+}
+
+// ---- numbers to texts ------------------------------------------------------
+
+namespace {
+
+QString undefinedText(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("-1.#IND");
+    return x > 0 ? QStringLiteral("1.#INF") : QStringLiteral("-1.#INF");
+}
+
+} // namespace
+
+QString CStr(double x)
+{
+    if (!std::isfinite(x))
+        return undefinedText(x);
+    if (x == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits, rounded once by the C library.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    // buf: d.dddddddddddddde[+-]XX
+    std::string digits;
+    const char *p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    const int exponent = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = x < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1, std::string::npos);
+        }
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += e;
+    } else if (exponent >= 0) {
+        const size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out += '.';
+            out.append(digits, intDigits, std::string::npos);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+    return QString::fromLatin1(out.c_str());
+}
+
+QString Str(double x)
+{
+    const QString text = CStr(x);
+    return text.startsWith(u'-') ? text : u' ' + text;
+}
+
+QString PrintForm(double x)
+{
+    return Str(x) + u' ';
+}
+
+QString CStr(long long n)
+{
+    return QString::number(n);
+}
+
+bool IsUndefinedText(const QString &text)
+{
+    static const char *const forms[] = {"-1.#IND", "1.#IND", "1.#QNAN", "-1.#QNAN", "1.#INF", "-1.#INF"};
+    for (const char *form : forms)
+        if (text == QLatin1String(form))
+            return true;
+    return false;
+}
+
+// ---- texts to numbers ------------------------------------------------------
+
+namespace {
+
+bool isStripped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The text without the blanks, tabs and line feeds the leading-number rule skips.
+QString stripBlanks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (!isStripped(c))
+            out += c;
+    return out;
+}
+
+// Reads "&H..." or "&O..." at the start of s; returns false when s has no
+// radix prefix with at least one digit.
+bool readRadix(const QString &s, qsizetype &end, double &value)
+{
+    if (s.size() < 3 || s[0] != u'&')
+        return false;
+    const QChar kind = s[1].toUpper();
+    const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+    if (base == 0)
+        return false;
+    qsizetype i = 2;
+    unsigned long long n = 0;
+    int count = 0;
+    for (; i < s.size(); ++i) {
+        const int d = s[i].isDigit() ? s[i].digitValue()
+                      : (base == 16 && s[i].toUpper() >= u'A' && s[i].toUpper() <= u'F')
+                          ? s[i].toUpper().unicode() - 'A' + 10
+                          : -1;
+        if (d < 0 || d >= base)
+            break;
+        n = n * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        if (n > 0xFFFFFFFFull)
+            Raise(errOverflow);
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    end = i;
+    // Up to 16 bits the value is a signed 16-bit integer, else a signed 32-bit one.
+    if (n <= 0xFFFF && ((base == 16 && count <= 4) || (base == 8 && n <= 0xFFFF)))
+        value = static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
+    else
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
+    return true;
+}
+
+struct Scan {
+    qsizetype end = 0;       // characters taken
+    std::string number;      // sign, digits, '.', 'e', exponent in C form
+    bool hasDigits = false;  // mantissa has at least one digit
+    std::string mantissa;    // the number without its exponent
+    long exponent = 0;
+};
+
+// The longest leading decimal number of s (blanks already removed).
+Scan scanDecimal(const QString &s)
+{
+    Scan r;
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        if (s[i] == u'-')
+            r.number += '-';
+        ++i;
+    }
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        r.number += static_cast<char>(s[i].unicode());
+        r.hasDigits = true;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        r.number += '.';
+        ++i;
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            r.number += static_cast<char>(s[i].unicode());
+            r.hasDigits = true;
+        }
+    }
+    r.mantissa = r.number;
+    if (r.hasDigits && i < s.size()) {
+        const QChar e = s[i].toUpper();
+        if (e == u'E' || e == u'D') {
+            qsizetype j = i + 1;
+            std::string exp = "e";
+            if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
+                exp += static_cast<char>(s[j++].unicode());
+            const qsizetype firstDigit = j;
+            for (; j < s.size() && isDigit(s[j]); ++j)
+                exp += static_cast<char>(s[j].unicode());
+            if (j > firstDigit) {
+                r.number += exp;
+                // Bounded so an absurd exponent cannot overflow the counter.
+                std::string digitsOnly = exp.substr(exp[1] == '+' || exp[1] == '-' ? 2 : 1);
+                if (digitsOnly.size() > 6)
+                    digitsOnly = "999999";
+                r.exponent = std::atol(digitsOnly.c_str()) * (exp[1] == '-' ? -1 : 1);
+                i = j;
+            }
+        }
+    }
+    r.end = i;
+    return r;
+}
+
+double parseScanned(const Scan &scan)
+{
+    if (!scan.hasDigits)
+        return 0;
+    double value = 0;
+    const char *first = scan.number.data();
+    const char *last = first + scan.number.size();
+    auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Either underflow (reads 0) or overflow (an error).
+        double mantissa = 0;
+        auto m = std::from_chars(scan.mantissa.data(), scan.mantissa.data() + scan.mantissa.size(), mantissa);
+        if (m.ec == std::errc() && (mantissa == 0 || scan.exponent < 0))
+            return 0;
+        Raise(errOverflow);
+    }
+    if (!std::isfinite(value))
+        Raise(errOverflow);
+    return value;
+}
+
+} // namespace
+
+double Val(const QString &text)
+{
+    const QString s = stripBlanks(text);
+    qsizetype end = 0;
+    double radixValue = 0;
+    if (readRadix(s, end, radixValue))
+        return radixValue;
+    return parseScanned(scanDecimal(s));
+}
+
+bool IsNumeric(const QString &text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty())
+        return false;
+    qsizetype end = 0;
+    double ignored = 0;
+    try {
+        if (readRadix(s, end, ignored))
+            return end == s.size();
+    } catch (const RuntimeError &) {
+        return false;
+    }
+    const Scan scan = scanDecimal(s);
+    return scan.hasDigits && scan.end == s.size();
+}
+
+double CDbl(const QString &text)
+{
+    if (!IsNumeric(text))
+        Raise(errTypeMismatch);
+    return Val(text);
+}
+
+// ---- rounding and whole numbers -------------------------------------------
+
+double Round(double x, int digits)
+{
+    if (digits < 0)
+        Raise(errInvalidCall);
+    if (!std::isfinite(x) || digits > 22)
+        return x;
+    const double scale = std::pow(10.0, digits);
+    const double scaled = x * scale;
+    // Beyond 2^52 every double is already whole at this scale.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0)
+        return x;
+    const double rounded = std::nearbyint(scaled); // halves to even
+    const double back = rounded / scale;
+    return back == 0 ? 0.0 : back; // never -0
+}
+
+double Int(double x)
+{
+    return std::floor(x);
+}
+
+double Fix(double x)
+{
+    return std::trunc(x);
+}
+
+namespace {
+
+template <typename T>
+T convertWhole(double x)
+{
+    if (std::isnan(x))
+        Raise(errOverflow);
+    const double r = std::nearbyint(x);
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
+        Raise(errOverflow);
+    return static_cast<T>(r);
+}
+
+} // namespace
+
+std::int16_t CInt(double x)
+{
+    return convertWhole<std::int16_t>(x);
+}
+
+std::int32_t CLng(double x)
+{
+    return convertWhole<std::int32_t>(x);
+}
+
+std::int16_t CInt(const QString &text)
+{
+    return CInt(CDbl(text));
+}
+
+std::int32_t CLng(const QString &text)
+{
+    return CLng(CDbl(text));
+}
+
+std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b)
+{
+    const int sum = int(a) + int(b);
+    if (sum < std::numeric_limits<std::int16_t>::min() || sum > std::numeric_limits<std::int16_t>::max())
+        Raise(errOverflow);
+    return static_cast<std::int16_t>(sum);
+}
+
+// ---- random numbers --------------------------------------------------------
+
+namespace {
+
+std::uint32_t rndSeed = 0x50000; // 24-bit state
+
+void rndStep()
+{
+    rndSeed = (rndSeed * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
+}
+
+float rndValue()
+{
+    return static_cast<float>(rndSeed) / 16777216.0f;
+}
+
+} // namespace
+
+float Rnd(float x)
+{
+    if (x == 0)
+        return rndValue();
+    if (x < 0) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &x, sizeof bits);
+        rndSeed = (bits + (bits >> 24)) & 0xFFFFFFu;
+    }
+    rndStep();
+    return rndValue();
+}
+
+void Randomize(double seed)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    const std::uint32_t high = static_cast<std::uint32_t>(bits >> 32);
+    const std::uint32_t middle = ((high ^ (high >> 16)) & 0xFFFFu) << 8;
+    rndSeed = middle; // the same seed always starts the same sequence
+}
+
+void Randomize()
+{
+    const QTime now = QTime::currentTime();
+    Randomize(now.msecsSinceStartOfDay() / 1000.0);
+}
+
+// ---- colours ---------------------------------------------------------------
+
+std::uint32_t QBColor(int n)
+{
+    static const std::uint32_t table[16] = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    if (n < 0 || n > 15)
+        Raise(errInvalidCall);
+    return table[n];
+}
+
+} // namespace vb
