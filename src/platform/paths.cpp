@@ -55,6 +55,13 @@ QString RuntimeFolder()
     return ensured(base);
 }
 
+QString XdgDataHome()
+{
+    if (!testRoot.isEmpty())
+        return ensured(testRoot + QStringLiteral("/xdg-data"));
+    return userFolder(QStandardPaths::GenericDataLocation);
+}
+
 QString ProgramName()
 {
     const QString path = QCoreApplication::applicationFilePath();

@@ -17,6 +17,8 @@ QString DataFolder();
 QString SettingsFile();
 QString ProgramFolder();
 QString RuntimeFolder();
+// The user's desktop data folder (desktop entries, MIME types, icons).
+QString XdgDataHome();
 // The program file's name without its extension ("orvalis").
 QString ProgramName();
 
