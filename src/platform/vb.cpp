@@ -23,6 +23,7 @@ QString ErrorDescription(long number)
     case errFileNotFound: return QStringLiteral("File not found");
     case errPathFileAccess: return QStringLiteral("Path/file access error");
     case errPathNotFound: return QStringLiteral("Path not found");
+    case errObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
     default: return {};
     }
 }

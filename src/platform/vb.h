@@ -27,6 +27,7 @@ enum ErrorNumber : long {
     errFileNotFound = 53,   // "File not found"
     errPathFileAccess = 75, // "Path/file access error"
     errPathNotFound = 76,   // "Path not found"
+    errObjectNotSet = 91,   // "Object variable or With block variable not set"
 };
 
 // The standard description of a run-time error number ("" when unknown).

@@ -2,8 +2,10 @@
 // test gets fresh settings, data and runtime folders and a fresh scripted
 // dialog responder, and fails when it leaves a queued answer unused.
 
+#include "desktop_recorder.h"
 #include "scripted_responder.h"
 
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -16,6 +18,8 @@
 namespace {
 
 std::unique_ptr<ScriptedResponder> responder;
+std::vector<QUrl> openedUrls;
+bool desktopOpens = true;
 
 // Appended after the result printer, so its end handler runs before the
 // printer's (end events run in reverse order) and a failure added there counts.
@@ -29,6 +33,12 @@ class FreshFolders : public ::testing::EmptyTestEventListener {
         responder = std::make_unique<ScriptedResponder>();
         vb::SetDialogResponder(responder.get());
         vb::Err().Clear();
+        openedUrls.clear();
+        desktopOpens = true;
+        vb::SetUrlOpener([](const QUrl &url) {
+            openedUrls.push_back(url);
+            return desktopOpens;
+        });
     }
 
     void OnTestEnd(const ::testing::TestInfo &) override
@@ -46,6 +56,16 @@ class FreshFolders : public ::testing::EmptyTestEventListener {
 ScriptedResponder &Dialogs()
 {
     return *responder;
+}
+
+std::vector<QUrl> &OpenedUrls()
+{
+    return openedUrls;
+}
+
+void SetDesktopOpens(bool opens)
+{
+    desktopOpens = opens;
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,34 @@
+#pragma once
+// Hand-over of documents and web addresses to the desktop, and the single
+// running copy of the program.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QLockFile;
+
+namespace vb {
+
+// Opens a URL with the desktop's handler (QDesktopServices). Tests replace the
+// opener so nothing is ever launched from a test; nullptr restores it.
+using UrlOpener = std::function<bool(const QUrl &)>;
+bool OpenUrl(const QUrl &url);
+void SetUrlOpener(UrlOpener opener);
+
+// A lock file in the runtime folder held while the program runs. A lock left
+// behind by a copy that crashed is detected and taken over.
+class SingleInstanceLock {
+public:
+    explicit SingleInstanceLock(const QString &name = QStringLiteral("orvalis"));
+    ~SingleInstanceLock();
+    // True when this copy now holds the lock (no other copy runs).
+    bool acquire();
+    void release();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace vb
