@@ -3,6 +3,7 @@
 #include "qtcolor.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
@@ -133,6 +134,20 @@ int PixelSizeOfPoints(double points)
     if (!std::isfinite(points) || points <= 0)
         return 1;
     return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
+
+QFont FontOfCellHeight(const QString &name, int cellHeight)
+{
+    QFont font(ScreenFontFamily(name));
+    font.setStyleStrategy(QFont::NoAntialias);
+    // The em is a little smaller than the cell: the largest em that fits.
+    for (int em = std::max(1, cellHeight); em > 1; --em) {
+        font.setPixelSize(em);
+        if (QFontMetrics(font).height() <= cellHeight)
+            return font;
+    }
+    font.setPixelSize(1);
+    return font;
 }
 
 int ButtonOf(const QMouseEvent &event)

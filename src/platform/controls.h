@@ -5,6 +5,7 @@
 // events.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <cstdint>
 
@@ -43,6 +44,9 @@ bool IsSymbolFontName(const QString &name);
 QString SymbolFontText(const QString &text);
 // Pixel height of the em of a font of that point size on a 96-dpi screen.
 int PixelSizeOfPoints(double points);
+// The screen font for the name whose character cell (ascent plus descent) is
+// that many pixels high, as a font asked for by its cell height is.
+QFont FontOfCellHeight(const QString &name, int cellHeight);
 
 // ---- mouse and key events --------------------------------------------------
 

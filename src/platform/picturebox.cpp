@@ -19,8 +19,9 @@ namespace vb {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Angles may carry the rounding of a typed 2 pi.
-constexpr double kAngleSlack = 1e-9;
+// Angles may carry the rounding of a 2 pi written out or held in single
+// precision.
+constexpr double kAngleSlack = 1e-6;
 // Beyond this many pixels from the image a line is clipped before it is
 // rasterised, so absurd coordinates cost nothing.
 constexpr double kFarAway = 32768.0;

@@ -196,7 +196,8 @@ public:
     void Print(const QString &text);
     // Prints one line of text from the current point turned by the angle
     // (degrees, counter-clockwise on the screen), in the box's font or in the
-    // given one; the current point stays.
+    // given one (FontOfCellHeight makes one by its cell height); the current
+    // point stays.
     void PrintRotated(const QString &text, double degrees, const std::optional<QFont> &font = {});
     double TextWidth(const QString &text) const;  // widest line, in the scale
     double TextHeight(const QString &text) const; // all lines, in the scale

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -287,6 +288,7 @@ TEST(PictureBoxCircle, ArcsRunCounterClockwiseFromStartToEnd)
         EXPECT_EQ(e.number(), errInvalidCall);
     }
     EXPECT_NO_THROW(b.box.Circle(10, 10, 5, kBlack, 0, 6.28318530717958));
+    EXPECT_NO_THROW(b.box.Circle(10, 10, 5, kBlack, 0, static_cast<float>(2 * kPi)));
 }
 
 TEST(PictureBoxCircle, AspectMakesEllipsesAndFillStyleFillsThem)
@@ -400,6 +402,10 @@ TEST(PictureBoxText, FontNamesMapToInstalledFaces)
     box.SetFontBold(true);
     EXPECT_EQ(box.DrawingFont().pixelSize(), 16);
     EXPECT_TRUE(box.DrawingFont().bold());
+
+    // A font asked for by its cell height (10 points times 8 / 5 = 16 pixels).
+    for (int cell : {16, 19, 40})
+        EXPECT_EQ(QFontMetrics(FontOfCellHeight("Arial", cell)).height(), cell) << cell;
 }
 
 TEST(PictureBoxText, SymbolFontsDrawTheirTrianglesAndRotatedTextTurns)
