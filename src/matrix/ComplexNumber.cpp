@@ -415,20 +415,23 @@ void ComplexNumber::writeFormattedTexts() const
     const int d = pendingDecimals_;
     const QString real = roundedText(pendingReal_, d);
     const double imaginary = vb::Round(std::fabs(pendingImaginary_), d);
-    QString rect = real;
-    QString conj = real;
-    if (imaginary != 0 || std::isnan(imaginary)) {
-        // An undefined part is written without the sign CStr gives NaN, so
-        // that the text keeps at most two signs and reads back.
-        const QString digits = std::isnan(imaginary) ? QStringLiteral("1.#IND") : vb::CStr(imaginary);
-        const bool negative = pendingImaginary_ < 0;
-        rect += QLatin1String(negative ? " - j" : " + j") + digits;
-        conj += QLatin1String(negative ? " + j" : " - j") + digits;
-    }
+    const bool showsImaginary = imaginary != 0 || std::isnan(imaginary);
+    // An undefined part is written without the sign CStr gives NaN, so that
+    // the text keeps at most two signs and reads back.
+    const QString digits = !showsImaginary ? QString()
+                           : std::isnan(imaginary) ? QStringLiteral("1.#IND")
+                                                   : vb::CStr(imaginary);
+    auto text = [&](bool minus, bool compact) {
+        if (!showsImaginary)
+            return real;
+        const char *joint = compact ? (minus ? "-j" : "+j") : (minus ? " - j" : " + j");
+        return real + QLatin1String(joint) + digits;
+    };
+    const bool negative = pendingImaginary_ < 0;
     if (rectPending_)
-        rectText_ = pendingCompact_ ? withoutBlanks(rect) : rect;
+        rectText_ = text(negative, pendingCompact_);
     if (conjPending_)
-        conjText_ = conj;
+        conjText_ = text(!negative, false);
     rectPending_ = conjPending_ = false;
 }
 
