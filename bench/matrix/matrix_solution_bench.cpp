@@ -63,37 +63,49 @@ struct Problem {
     ComplexMatrix f;
 };
 
+// What the calculator holds for one solution: the operands and the
+// initialised inverse and solution matrices.
+struct CalculatorRun {
+    explicit CalculatorRun(int n) : problem(n), inverse(initialised(n, n)), solution(initialised(n, 1))
+    {
+        modMSGridRoutines::MatPrecision = 3;
+    }
+
+    void solve() { inverse.MatrixSolution(problem.a, problem.f, solution); }
+
+    // Every text the window shows: the inverse, the solution column and the
+    // determinant.
+    qsizetype shownTextLength() const
+    {
+        qsizetype length = inverse.Determinant().Expression().size();
+        for (int i = 0; i < inverse.Rows(); ++i) {
+            length += solution.CellVal(i, 0).Expression().size();
+            for (int j = 0; j < inverse.Cols(); ++j)
+                length += inverse.CellVal(i, j).Expression().size();
+        }
+        return length;
+    }
+
+    Problem problem;
+    ComplexMatrix inverse;
+    ComplexMatrix solution;
+};
+
 void CalculatorMatrixSolution(benchmark::State &state)
 {
-    const int n = static_cast<int>(state.range(0));
-    modMSGridRoutines::MatPrecision = 3;
-    const Problem p(n);
-    ComplexMatrix inverse = initialised(n, n);
-    ComplexMatrix solution = initialised(n, 1);
+    CalculatorRun run(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        inverse.MatrixSolution(p.a, p.f, solution);
-        benchmark::DoNotOptimize(inverse.Det().Real());
+        run.solve();
+        benchmark::DoNotOptimize(run.inverse.Det().Real());
     }
 }
 
-// The same, then every text the window shows: the inverse, the solution
-// column and the determinant.
 void CalculatorMatrixSolutionShown(benchmark::State &state)
 {
-    const int n = static_cast<int>(state.range(0));
-    modMSGridRoutines::MatPrecision = 3;
-    const Problem p(n);
-    ComplexMatrix inverse = initialised(n, n);
-    ComplexMatrix solution = initialised(n, 1);
+    CalculatorRun run(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        inverse.MatrixSolution(p.a, p.f, solution);
-        qsizetype length = inverse.Determinant().Expression().size();
-        for (int i = 0; i < n; ++i) {
-            length += solution.CellVal(i, 0).Expression().size();
-            for (int j = 0; j < n; ++j)
-                length += inverse.CellVal(i, j).Expression().size();
-        }
-        benchmark::DoNotOptimize(length);
+        run.solve();
+        benchmark::DoNotOptimize(run.shownTextLength());
     }
 }
 
