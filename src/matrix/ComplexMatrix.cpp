@@ -57,7 +57,7 @@ Cplx ComplexMatrix::shown(int row, int col) const
 
 ComplexNumber ComplexMatrix::CellVal(int row, int col) const
 {
-    return Cell(row, col).Reparsed();
+    return Cell(row, col).reparsed();
 }
 
 void ComplexMatrix::setCellVal(int row, int col, const ComplexNumber &value)
@@ -67,7 +67,7 @@ void ComplexMatrix::setCellVal(int row, int col, const ComplexNumber &value)
 
 ComplexNumber ComplexMatrix::Determinant() const
 {
-    return hasDet_ ? det_.Reparsed() : ComplexNumber();
+    return hasDet_ ? det_.reparsed() : ComplexNumber();
 }
 
 void ComplexMatrix::setDeterminant(const ComplexNumber &value)

@@ -463,7 +463,7 @@ std::complex<double> ComplexNumber::shownValue() const
     return {shownReal_, shownImaginary_};
 }
 
-ComplexNumber ComplexNumber::Reparsed() const
+ComplexNumber ComplexNumber::reparsed() const
 {
     computeShownValue();
     ComplexNumber fresh;

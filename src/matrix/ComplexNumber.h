@@ -9,7 +9,7 @@
 //
 // Values travel between matrix cells as texts, so a number knows the value
 // of its own rectangular text (what a fresh parse of that text would give):
-// Reparsed() hands it out without parsing again. Texts written by
+// reparsed() hands it out without parsing again. Texts written by
 // FormatExpression are only put together when someone asks for them, so a
 // matrix of results costs no text work until it is shown.
 
@@ -58,7 +58,7 @@ public:
     // The root text of ExtractRoots at that index; raises vb::RuntimeError
     // (subscript out of range) outside the list.
     QString Root(int index) const;
-    int RootCount() const { return static_cast<int>(roots_.size()); }
+    int rootCount() const { return static_cast<int>(roots_.size()); }
 
     void ChgSign();
     // Raises the value to the power x (de Moivre).
@@ -80,7 +80,7 @@ public:
     // A fresh number whose Expression is set to this number's rectangular
     // text: the value the user sees, with the blank-free text. A text that
     // is not a complex number gives 0 and its parse error.
-    ComplexNumber Reparsed() const;
+    ComplexNumber reparsed() const;
 
 private:
     friend class ComplexMatrix;

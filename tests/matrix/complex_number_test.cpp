@@ -249,7 +249,7 @@ TEST(ComplexNumberFormat, NonFiniteValuesReadBack)
 }
 
 // Every text the program writes reads back to the value it shows, and
-// Reparsed knows that value without a parse.
+// reparsed knows that value without a parse.
 TEST(ComplexNumberFormat, EveryWrittenTextReadsBackToItsShownValue)
 {
     std::mt19937_64 random(7);
@@ -261,7 +261,7 @@ TEST(ComplexNumberFormat, EveryWrittenTextReadsBackToItsShownValue)
         const int decimals = i % 16;
         ComplexNumber z = valueOf(re, im);
         z.FormatExpression(decimals);
-        const ComplexNumber shown = z.Reparsed();
+        const ComplexNumber shown = z.reparsed();
         const ComplexNumber fresh = parsed(z.Expression());
         ASSERT_EQ(fresh.Error(), 0) << z.Expression().toStdString();
         ASSERT_EQ(shown.Error(), 0);
@@ -277,16 +277,16 @@ TEST(ComplexNumberFormat, ReparsedGivesTheShownValueWithTheBlankFreeText)
 {
     ComplexNumber z = valueOf(1.0 / 3, -2.0 / 3);
     z.FormatExpression(3);
-    const ComplexNumber shown = z.Reparsed();
+    const ComplexNumber shown = z.reparsed();
     EXPECT_EQ(shown.Expression(), "0.333-j0.667");
     EXPECT_EQ(shown.Real(), 0.333);
     EXPECT_EQ(shown.Imaginary(), -0.667);
     EXPECT_EQ(shown.Conjugate(), "");
 
-    const ComplexNumber bad = parsed("3+j4+j").Reparsed();
+    const ComplexNumber bad = parsed("3+j4+j").reparsed();
     EXPECT_EQ(bad.Error(), 1002);
     EXPECT_EQ(bad.Real(), 0);
-    EXPECT_EQ(ComplexNumber().Reparsed().Expression(), "");
+    EXPECT_EQ(ComplexNumber().reparsed().Expression(), "");
 }
 
 // ---- arithmetic --------------------------------------------------------------
@@ -380,7 +380,7 @@ TEST(ComplexNumberArithmetic, PowersAndRoots)
 
     ComplexNumber four = parsed("4");
     four.ExtractRoots(2, 3);
-    ASSERT_EQ(four.RootCount(), 2);
+    ASSERT_EQ(four.rootCount(), 2);
     EXPECT_EQ(four.Root(0), "2 + j0");
     EXPECT_EQ(four.Root(1), "-2 + j0");
     EXPECT_THROW(four.Root(2), vb::RuntimeError);
@@ -392,7 +392,7 @@ TEST(ComplexNumberArithmetic, PowersAndRoots)
 
     eight.ExtractRoots(0, 3);
     EXPECT_EQ(eight.Error(), vb::errInvalidCall);
-    EXPECT_EQ(eight.RootCount(), 0);
+    EXPECT_EQ(eight.rootCount(), 0);
     ComplexNumber negative;
     negative.setPolarExpression("-4/0");
     negative.ExtractRoots(2, 3);
