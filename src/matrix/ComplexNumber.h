@@ -60,6 +60,10 @@ public:
     QString Root(int index) const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
+    // Divide, Exp and ExtractRoots end by setting Error: 0 on success, else
+    // the run-time error number with its description (11 division by zero,
+    // which leaves the quotient undefined; 6 overflow; 5 invalid argument,
+    // which leaves the value or the roots list as it was or empty).
     void ChgSign();
     // Raises the value to the power x (de Moivre).
     void Exp(double x);
