@@ -62,8 +62,8 @@ public:
 
     // Divide, Exp and ExtractRoots end by setting Error: 0 on success, else
     // the run-time error number with its description (11 division by zero,
-    // which leaves the quotient undefined; 6 overflow; 5 invalid argument,
-    // which leaves the value or the roots list as it was or empty).
+    // 6 overflow, 5 invalid argument). A zero divisor leaves the quotient
+    // undefined, a failed power the value as it was, failed roots no roots.
     void ChgSign();
     // Raises the value to the power x (de Moivre).
     void Exp(double x);
