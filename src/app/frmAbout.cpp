@@ -84,7 +84,9 @@ void frmAbout::Form_Load()
     });
     TryStep([&] {
         Label1->setFont(verdana(8));
-        Label22->setFont(verdana(7));
+        QFont link = verdana(7);
+        link.setUnderline(true);
+        Label22->setFont(link);
         Label2->setFont(verdana(7));
     });
     TryStep([&] { Label1->setText(QStringLiteral("Version: ") + ModManifest::ProgramVersion()); });

@@ -291,8 +291,7 @@ bool frmMain::Form_Load(const QString &commandLine)
     TryStep([&] { mnuFile_Click(0); });
     TryStep([&] { mnuFile[15]->setText(QStringLiteral("E&xit\tAlt+F4")); });
     TryStep([&] { clsResize().ResizeBar(this); });
-    // A file named on the command line is for the matrix calculator, which
-    // opens it once that window is part of the program.
+    // commandLine_ names a matrix file for the matrix calculator to open.
     return true;
 }
 

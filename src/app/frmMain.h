@@ -129,6 +129,11 @@ public:
     // Rebuilds the Window menu's list of open graph windows (when the menu opens).
     void RefreshWindowList();
 
+    // The question before a command clears or redraws w's drawing area:
+    // asked only when w has functions drawn and automatic redraw is off.
+    // False when the user cancels (the command then changes nothing).
+    static bool EraseWarning(const frmFunc &w, const QString &title);
+
     // Connects a menu item or toolbar button to its handler and enables it.
     void Wire(QAction *item, std::function<void()> handler);
     // Enables or disables an item; an item without a handler stays disabled.

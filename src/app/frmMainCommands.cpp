@@ -9,6 +9,7 @@
 #include "app/frmMain.h"
 #include "app/modHelp.h"
 #include "app/modNew.h"
+#include "app/modRegisryAll.h"
 #include "app/modShel.h"
 #include "app/TryStep.h"
 #include "graph/frmFunc.h"
@@ -52,6 +53,19 @@ void frmMain::SetCommandEnabled(QAction *item, bool enabled)
 {
     if (item)
         item->setEnabled(enabled && item->property("wired").toBool());
+}
+
+// ---- rules the view commands share -------------------------------------------------
+
+bool frmMain::EraseWarning(const frmFunc &w, const QString &title)
+{
+    if (w.KolkoFunkc == 0)
+        return true;
+    const QString autoRedraw = modRegisryAll::GetSetting(QStringLiteral("Grid"), QStringLiteral("Autored"), QStringLiteral("1"));
+    if (vb::Val(autoRedraw) != 0)
+        return true;
+    return vb::MsgBox(QStringLiteral("Your current graph(s) will be erased.\r\nContinue?"), vb::vbOKCancel, title) ==
+           vb::vbOK;
 }
 
 // ---- File menu ------------------------------------------------------------------

@@ -275,3 +275,32 @@ TEST_F(FrameTest, AWindowBeingClosedIsNoLongerTheActiveOne)
     FlushDeletes();
     EXPECT_EQ(modNew::GraphWindowCount, 0);
 }
+
+TEST_F(FrameTest, EraseWarningAsksOnlyWithGraphsDrawnAndAutomaticRedrawOff)
+{
+    frmFunc w;
+    const struct {
+        int drawn;
+        const char *autoRedraw; // nullptr: not stored (yet)
+        bool asks;
+    } cases[] = {
+        {2, nullptr, false}, {0, "0", false}, {2, "1", false}, {2, "0", true}, {1, "abc", true},
+    };
+    for (const auto &c : cases) {
+        w.KolkoFunkc = static_cast<std::int16_t>(c.drawn);
+        if (c.autoRedraw)
+            modRegisryAll::SaveSetting("Grid", "Autored", c.autoRedraw);
+        Dialogs().clearShown();
+        if (c.asks)
+            Dialogs().answerMsg(vb::vbCancel);
+        EXPECT_EQ(frmMain::EraseWarning(w, "Clear"), !c.asks) << c.drawn << " " << (c.autoRedraw ? c.autoRedraw : "-");
+        EXPECT_EQ(Dialogs().messageCount(), c.asks ? 1 : 0);
+    }
+    Dialogs().clearShown();
+    Dialogs().answerMsg(vb::vbOK);
+    EXPECT_TRUE(frmMain::EraseWarning(w, "Zoom In"));
+    const ShownBox &box = Dialogs().shown()[0];
+    EXPECT_EQ(box.prompt, "Your current graph(s) will be erased.\r\nContinue?");
+    EXPECT_EQ(box.title, "Zoom In");
+    EXPECT_EQ(box.buttons, vb::vbOKCancel);
+}
