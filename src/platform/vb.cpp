@@ -385,6 +385,16 @@ std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b)
     return static_cast<std::int16_t>(sum);
 }
 
+bool CBool(const QString &text)
+{
+    const QString s = text.trimmed();
+    if (s.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return CDbl(text) != 0;
+}
+
 // ---- random numbers --------------------------------------------------------
 
 namespace {

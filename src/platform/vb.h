@@ -111,6 +111,10 @@ std::int32_t CLng(const QString &text);
 // Checked 16-bit arithmetic for counters the program keeps in 16 bits.
 std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b);
 
+// A text read as a true/false value: "True"/"False" in any case, or a number
+// (0 is false, anything else true); errTypeMismatch for any other text.
+bool CBool(const QString &text);
+
 // ---- random numbers --------------------------------------------------------
 
 // Rnd(x): x > 0 (or omitted) the next number of the sequence, x = 0 the last

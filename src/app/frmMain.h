@@ -1,0 +1,181 @@
+#pragma once
+// The main frame: a multiple-document window holding the graph windows, with
+// its menus, four toolbars in fixed bands and a four-panel status bar.
+//
+// The frame keeps no graph data: every graph command goes to the active
+// graph window (ActiveForm). Each menu item and toolbar button is connected
+// to its handler in one place, WireCommands(); an item whose command is not
+// available stays disabled.
+
+#include "app/modRecent.h"
+#include "platform/desktop.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QStatusBar;
+class frmFunc;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The program's frame (the first one built; null when there is none).
+    static frmMain *Instance();
+    // The frame's active graph window; null when none is open (a window
+    // being unloaded no longer counts).
+    static frmFunc *ActiveForm();
+    // The active graph window's function kind (frmFunc::Kind), 0 when none is open.
+    static int ActiveKind();
+
+    // The frame's loading. False when another copy of the program runs: the
+    // warning has been shown and the program must end without showing the frame.
+    bool Form_Load(const QString &commandLine = {});
+
+    // Refreshes the active window's caption and the four status-bar panels.
+    void Statusbarka();
+    // The text of status-bar panel 3 (the plot-centre offset), written by the graph windows.
+    QString Movetext;
+    // Every occurrence of find replaced (case-sensitive, left to right);
+    // an empty find leaves the text as it is.
+    static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement);
+
+    // The open graph windows in the order they were created.
+    QList<frmFunc *> GraphWindows() const;
+    // Puts a new graph window into the frame and activates it (the window factory's last step).
+    void ShowGraphWindow(frmFunc *window);
+
+    // The items of the File menu's recent-functions list.
+    modRecent::RecentMenu RecentFunctionsMenu() const;
+
+    // ---- menus (arrays are indexed as their items; unused indexes are null) ----
+
+    QMenu *mnuFile0 = nullptr; // "&File"
+    std::array<QAction *, 16> mnuFile{};
+    QAction *mnubmp = nullptr, *mnujpg = nullptr;     // "Save Graph &As" sub-menu
+    QAction *mnuFile2 = nullptr, *mnuFile3 = nullptr; // "&Print" sub-menu
+    QAction *mnuSeparator2 = nullptr;
+    std::array<QAction *, 9> mnuRecent{}; // 1 to 8
+
+    QMenu *mnuFormat0 = nullptr; // "&Edit"
+    QAction *mnued1 = nullptr, *mnued2 = nullptr, *mnued3 = nullptr, *mnued4 = nullptr;
+    QAction *mnuclearall = nullptr, *mnuredraw = nullptr, *mnuglwidth = nullptr;
+    std::array<QAction *, 6> mnuColor{}; // 0 to 5
+    std::array<QAction *, 5> mnuZoom{};  // 0 to 4
+    std::array<QAction *, 6> mnuMove{};  // 0 to 5
+    std::array<QAction *, 4> mnuftype{}; // 1 to 3
+    QAction *mnuOptions = nullptr;
+
+    QMenu *mnuttols0 = nullptr; // "&Tools"
+    std::array<QAction *, 18> mnuTools{};
+
+    QMenu *mnuExamples0 = nullptr; // "&Examples"
+
+    QMenu *mnuWin0 = nullptr;               // "&Window"
+    std::array<QAction *, 3> mnuWin{};      // 1 "&Tile", 2 "&Cascade"
+    std::array<QAction *, 5> mnuWinall{};   // 1 to 4
+    std::array<QAction *, 5> mnuView{};     // 1 to 4: the toolbar bands
+    QList<QAction *> WindowListItems;       // one per open graph window, while the menu is open
+
+    QMenu *mnuHelp0 = nullptr; // "&Help"
+    std::array<QAction *, 5> mnuHelp{};
+
+    // ---- toolbars, status bar, child area ----
+
+    QToolBar *Toolbar1 = nullptr; // drawing (band 2)
+    QToolBar *Toolbar2 = nullptr; // file (band 1)
+    QToolBar *Toolbar3 = nullptr; // calculators (band 3)
+    QToolBar *Toolbar4 = nullptr; // tools (band 4)
+    // The toolbar of rebar band 1 to 4.
+    QToolBar *Band(int band) const;
+    // A toolbar's button by key, or one of its drop-down items (1-based).
+    static QAction *Button(const QToolBar *toolbar, const QString &key);
+    static QAction *ButtonMenu(const QToolBar *toolbar, const QString &buttonKey, int index);
+    // Size of band 1 to 4 in twips, as read from the settings (or the default).
+    float BandWidth(int band) const;
+    // Whether band 3 begins a second row.
+    bool Band3BeginsNewRow() const;
+    // Rows of the rebar (bands on the first row, and those of band 3 on when it begins a new one).
+    int RebarRows() const;
+
+    QStatusBar *SS1 = nullptr;
+    std::array<QLabel *, 5> Panels{}; // 1 to 4
+    QMdiArea *MDIClient = nullptr;
+
+    // ---- command handlers, named after their menu items -------------------
+
+    void mnuFile0_Click(); // the File menu is opened
+    void mnuFile_Click(int index);
+    void mnuttols0_Click(); // the Tools menu is opened
+    // Runs after the click has reversed the item's check mark.
+    void mnuView_Click(int index);
+    void mnuWin_Click(int index);
+    void mnuWinall_Click(int index);
+    void mnuHelp_Click(int index);
+    void Toolbar2_ButtonClick(const QString &key);
+    // Rebuilds the Window menu's list of open graph windows (when the menu opens).
+    void RefreshWindowList();
+
+    // The question before a command clears or redraws w's drawing area:
+    // asked only when w has functions drawn and automatic redraw is off.
+    // False when the user cancels (the command then changes nothing).
+    static bool EraseWarning(const frmFunc &w, const QString &title);
+
+    // Connects a menu item or toolbar button to its handler and enables it.
+    void Wire(QAction *item, std::function<void()> handler);
+    // Enables or disables an item; an item without a handler stays disabled.
+    static void SetCommandEnabled(QAction *item, bool enabled);
+
+signals:
+    // The frame has been closed: the program ends.
+    void Unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildToolsMenu();
+    void BuildExamplesMenu();
+    void BuildWindowMenu();
+    void BuildHelpMenu();
+    void BuildToolbars();
+    void BuildStatusBar();
+    void WireCommands();
+
+    void LoadToolbarLayout();
+    void SaveToolbarLayout();
+    void ApplyBandWidth(int band, float twips);
+    void ShowBandsAsTicked();
+    void SetBand3NewRow(bool newRow);
+
+    QMenu *createPopupMenu() override; // no menu of its own: the Toolbars items switch the bands
+
+    frmFunc *activeGraphWindow() const;
+    void ShowHelpContents();
+    void TileSideBySide();
+    // Closes every other window of the program through its own close; false when one refuses.
+    bool CloseOtherWindows();
+    void GraphWindowActivated(QMdiSubWindow *sub);
+
+    vb::SingleInstanceLock instanceLock_;
+    QString commandLine_;
+    QString savedRows_ = QStringLiteral("1");
+    std::array<float, 5> bandWidth_{};
+    QPointer<frmFunc> lastActivated_;
+};
