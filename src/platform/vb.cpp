@@ -74,9 +74,10 @@ QString CStr(double x)
     if (x == 0)
         return QStringLiteral("0");
 
-    // 15 significant digits, rounded once by the C library.
+    // 15 significant digits, rounded once, exactly (no locale involved).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     // buf: d.dddddddddddddde[+-]XX
     std::string digits;
     const char *p = buf;
