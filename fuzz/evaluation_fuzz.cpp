@@ -11,6 +11,9 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,20 +32,26 @@ public:
     bool printSetup() override { return false; }
 };
 
-// A graph window whose power fields hold a stored exponent 1/3.
-class CurveFields final : public PowerFieldSource {
+// A graph window's power fields: the design values ("1", "1"), or those a
+// curve with the exponent 1/3 stores.
+class PowerFields final : public PowerFieldSource {
 public:
-    QString txtImenilacText() const override { return QStringLiteral("X^1"); }
-    QString txtY3Text() const override { return QStringLiteral("X^(1/3"); }
-    QString txtY2Text() const override { return QStringLiteral("X^(1/3"); }
+    explicit PowerFields(bool curve) : curve_(curve) {}
+    QString txtImenilacText() const override { return curve_ ? QStringLiteral("X^1") : QStringLiteral("1"); }
+    QString txtY3Text() const override { return curve_ ? QStringLiteral("X^(1/3") : QStringLiteral("1"); }
+    QString txtY2Text() const override { return curve_ ? QStringLiteral("X^(1/3") : QString(); }
     QString lblY3Caption() const override { return QStringLiteral("OK"); }
     void Boje2() override {}
     void Boje3() override {}
+
+private:
+    bool curve_;
 };
 
 struct Fixture {
     AnswerOk answers;
-    CurveFields window;
+    PowerFields designWindow{false};
+    PowerFields curveWindow{true};
     Tobrane::Evaluator component{limits()};
     plot::FunctionPipeline pipeline{component};
     Evaluator own;
@@ -56,6 +65,28 @@ struct Fixture {
         return l;
     }
 };
+
+// What the own class reads without a code, the component reads to the same
+// value (leaving out changing names, the inverse secants' marker and a
+// leading "*" or "/", which the own class applies to 0).
+void compareEvaluators(const QString &line, double ownValue)
+{
+    static const QRegularExpression excluded(
+        QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR|SEC\\(|ACSC|COSEC\\(|(^|\\()[*/]"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (line.contains(excluded))
+        return;
+    Tobrane::Evaluator reference;
+    double value = 0;
+    try {
+        reference.setFormula(line);
+        value = reference.Result();
+    } catch (const vb::RuntimeError &) {
+        std::abort(); // the component refuses a text the syntax check passes
+    }
+    if (!(std::fabs(value - ownValue) <= 1e-12 * std::max(1.0, std::fabs(ownValue))))
+        std::abort();
+}
 
 void feedComponent(Tobrane::Evaluator &component, const QString &line)
 {
@@ -76,8 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static Fixture fixture;
     if (size == 0)
         return 0;
-    // The first byte chooses whether a graph window is active.
-    PowerFieldSource::SetActive(data[0] % 2 ? &fixture.window : nullptr);
+    // The first byte chooses the active graph window: none, one with the
+    // design values, or one after a curve with a fractional exponent.
+    PowerFieldSource *windows[] = {nullptr, &fixture.designWindow, &fixture.curveWindow};
+    PowerFieldSource::SetActive(windows[data[0] % 3]);
     const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
     const QStringList lines = input.split(u'\n');
     int count = 0;
@@ -85,7 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (++count > 16)
             break;
         feedComponent(fixture.component, line);
-        fixture.own.Evaluate(line, (data[0] & 2) != 0);
+        const double ownValue = fixture.own.Evaluate(line, true);
+        if (fixture.own.Error() == 0 && PowerFieldSource::Active() != &fixture.curveWindow)
+            compareEvaluators(line, ownValue);
+        if (data[0] & 2)
+            fixture.own.Evaluate(line, false);
         const QString cleaned = plot::CleanFunctionText(line);
         fixture.pipeline.SyntaxPreCheck(cleaned);
         fixture.pipeline.YText = plot::ProtectFunctionText(cleaned);
@@ -101,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (code != 0 && code != 1 && code != 2 && code != 4 && code != 8 && code != 16)
             std::abort();
     }
-    if (data[0] & 4)
+    if (data[0] & 8)
         feedComponent(fixture.component, QStringLiteral("PopAll()"));
     return 0;
 }

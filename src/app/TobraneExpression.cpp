@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Tobrane {
 
@@ -187,56 +188,55 @@ private:
 
     void number()
     {
-        constexpr int kMaxChars = 120;
-        char buffer[kMaxChars + 8];
-        int length = 0;
-        int mantissaLength = 0;
+        // Reused between numbers: a number text is usually short, but a long
+        // run of digits is a number too.
+        static thread_local std::string digits;
+        digits.clear();
+        int wholeDigits = 0;     // significant digits before the separator
+        int leadingFraction = 0; // zeros after the separator before the first other digit
+        bool nonZeroSeen = false;
         bool hasDigits = false;
-        const auto take = [&](char ch) {
-            if (length >= kMaxChars)
-                fail("Number too long");
-            buffer[length++] = ch;
-        };
-        for (; isDigit(peek()); ++pos_, hasDigits = true)
-            take(static_cast<char>(peek().unicode()));
+        for (; isDigit(peek()); ++pos_, hasDigits = true) {
+            nonZeroSeen = nonZeroSeen || peek() != u'0';
+            wholeDigits += nonZeroSeen ? 1 : 0;
+            digits += static_cast<char>(peek().unicode());
+        }
         if (peek() == u'.' || peek() == u',') {
-            take('.');
-            ++pos_;
-            for (; isDigit(peek()); ++pos_, hasDigits = true)
-                take(static_cast<char>(peek().unicode()));
+            digits += '.';
+            for (++pos_; isDigit(peek()); ++pos_, hasDigits = true) {
+                if (!nonZeroSeen && peek() == u'0')
+                    ++leadingFraction;
+                nonZeroSeen = nonZeroSeen || peek() != u'0';
+                digits += static_cast<char>(peek().unicode());
+            }
         }
         if (!hasDigits)
             fail("Number expected");
-        mantissaLength = length;
-        int exponent = 0;
+        long exponent = 0;
         if (peek() == u'e' || peek() == u'E') {
             qsizetype j = pos_ + 1;
-            const bool signed_ = j < text_.size() && (text_[j] == u'+' || text_[j] == u'-');
-            const bool negativeExponent = signed_ && text_[j] == u'-';
-            if (signed_)
+            const bool negativeExponent = j < text_.size() && text_[j] == u'-';
+            if (j < text_.size() && (text_[j] == u'+' || text_[j] == u'-'))
                 ++j;
             if (j < text_.size() && isDigit(text_[j])) {
-                take('e');
-                if (negativeExponent)
-                    take('-');
+                digits += negativeExponent ? "e-" : "e";
                 for (pos_ = j; isDigit(peek()); ++pos_) {
-                    take(static_cast<char>(peek().unicode()));
-                    exponent = std::min(exponent * 10 + (peek().unicode() - u'0'), 100000);
+                    digits += static_cast<char>(peek().unicode());
+                    exponent = std::min(exponent * 10 + (peek().unicode() - u'0'), 1000000L);
                 }
                 if (negativeExponent)
                     exponent = -exponent;
             }
         }
         double value = 0;
-        const auto parsed = std::from_chars(buffer, buffer + length, value);
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (parsed.ec == std::errc::result_out_of_range) {
             // Too small reads 0; too large is an overflow.
-            double mantissa = 0;
-            std::from_chars(buffer, buffer + mantissaLength, mantissa);
-            if (mantissa != 0 && std::log10(mantissa) + exponent > 0)
+            const long magnitude = wholeDigits > 0 ? wholeDigits - 1 + exponent : exponent - leadingFraction - 1;
+            if (nonZeroSeen && magnitude > 0)
                 vb::Raise(vb::errOverflow);
             value = 0;
-        } else if (parsed.ec != std::errc()) {
+        } else if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
             fail("Number expected");
         }
         push(Op::Constant, value);

@@ -70,6 +70,18 @@ TEST(TobraneEvaluator, ReadsEveryTextTheCallersSend)
     EXPECT_EQ(control.stackSize(), 0);
 }
 
+TEST(TobraneEvaluator, LongDigitRunsAreNumbers)
+{
+    Tobrane::Evaluator control;
+    EXPECT_DOUBLE_EQ(value(control, QString(172, u'8')), 8.8888888888888887e+171);
+    EXPECT_EQ(value(control, QStringLiteral("0.") + QString(400, u'0') + u'1'), 0);
+    EXPECT_EQ(value(control, QString(400, u'0') + QStringLiteral("7")), 7);
+    EXPECT_EQ(value(control, QStringLiteral("0.5e-400")), 0);
+    EXPECT_DOUBLE_EQ(value(control, QStringLiteral("0.") + QString(100, u'0') + QStringLiteral("1E+110")), 1e9);
+    EXPECT_THROW(control.setFormula(u'1' + QString(400, u'0')), vb::RuntimeError);
+    EXPECT_EQ(value(control, QStringLiteral("1.e5")), 1e5);
+}
+
 TEST(TobraneEvaluator, UndefinedResultsAreNaNOrInfinity)
 {
     const struct {

@@ -10,7 +10,9 @@
 #include "plot/MathFunctions.h"
 #include "platform/vb.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <vector>
@@ -109,12 +111,40 @@ void feedComponent(Tobrane::Evaluator &control, const QString &text)
     }
 }
 
+// Left out of the comparison: names whose value changes from one call to
+// the next; the inverse secants, whose syntax check keeps a marker value
+// outside their domain; and a "*" or "/" opening a bracket or the text,
+// which the own class applies to a product's starting 0 and the component
+// refuses.
+bool comparable(const QString &text)
+{
+    static const QRegularExpression excluded(
+        QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR|SEC\\(|ACSC|COSEC\\(|(^|\\()[*/]"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !text.contains(excluded);
+}
+
+int comparisons = 0;
+
 void feedOwnClass(Evaluator &evaluator, const QString &text)
 {
-    EXPECT_NO_THROW(evaluator.Evaluate(text, true)) << text.toStdString();
+    double value = 0;
+    EXPECT_NO_THROW(value = evaluator.Evaluate(text, true)) << text.toStdString();
     const int code = evaluator.Error();
     EXPECT_TRUE(code == 0 || code == 1 || code == 2 || code == 4 || code == 8 || code == 16)
         << code << " for " << text.toStdString();
+    // What both evaluators read, they read alike.
+    if (code != 0 || !comparable(text))
+        return;
+    Tobrane::Evaluator reference;
+    try {
+        reference.setFormula(text);
+    } catch (const vb::RuntimeError &) {
+        ADD_FAILURE() << "the component refuses " << text.toStdString();
+        return;
+    }
+    ++comparisons;
+    EXPECT_NEAR(reference.Result(), value, 1e-12 * std::max(1.0, std::fabs(value))) << text.toStdString();
 }
 
 TEST(EvaluationRobustness, RandomAndMutatedTexts)
@@ -131,7 +161,7 @@ TEST(EvaluationRobustness, RandomAndMutatedTexts)
                                   QStringLiteral("Push(2000)"), QStringLiteral("diff(sin((x)))"),
                                   QStringLiteral("Intg((x)^2)"), QStringLiteral("Trap(ep((x)))"),
                                   QStringLiteral("PopAll()")};
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         if (i % 500 == 0) {
             if (window)
                 window.reset();
@@ -160,6 +190,7 @@ TEST(EvaluationRobustness, RandomAndMutatedTexts)
         EXPECT_NO_THROW(pipeline.F(generator.pick(200) / 10.0 - 10)) << text.toStdString();
         EXPECT_NO_THROW(pipeline.F2(0.5, -1.5)) << text.toStdString();
     }
+    EXPECT_GT(comparisons, 300); // the generator makes enough texts both evaluators read
 }
 
 } // namespace
