@@ -66,20 +66,22 @@ struct Fixture {
     }
 };
 
-// What the own class reads without a code, the component reads to the same
-// value (leaving out changing names, the inverse secants' marker and a
-// leading "*" or "/", which the own class applies to 0).
+// What the own class reads without a code, the component reads, without
+// the blanks, to the same value (leaving out changing names, the inverse
+// secants' marker, a leading "*" or "/", which the own class applies to 0,
+// and characters beyond ASCII, which only the own class upper-cases).
 void compareEvaluators(const QString &line, double ownValue)
 {
     static const QRegularExpression excluded(
-        QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR|SEC\\(|ACSC|COSEC\\(|(^|\\()[*/]"),
+        QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR|SEC\\(|ACSC|COSEC\\(|(^|\\()[*/]|[^ -~\u00B2\u00B3]"),
         QRegularExpression::CaseInsensitiveOption);
-    if (line.contains(excluded))
+    const QString withoutBlanks = QString(line).remove(u' ');
+    if (withoutBlanks.contains(excluded))
         return;
     Tobrane::Evaluator reference;
     double value = 0;
     try {
-        reference.setFormula(line);
+        reference.setFormula(withoutBlanks);
         value = reference.Result();
     } catch (const vb::RuntimeError &) {
         std::abort(); // the component refuses a text the syntax check passes

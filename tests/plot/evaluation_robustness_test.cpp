@@ -113,13 +113,14 @@ void feedComponent(Tobrane::Evaluator &control, const QString &text)
 
 // Left out of the comparison: names whose value changes from one call to
 // the next; the inverse secants, whose syntax check keeps a marker value
-// outside their domain; and a "*" or "/" opening a bracket or the text,
-// which the own class applies to a product's starting 0 and the component
-// refuses.
+// outside their domain; a "*" or "/" opening a bracket or the text, which
+// the own class applies to a product's starting 0 and the component
+// refuses; and characters beyond ASCII that only the own class's
+// upper-casing turns into letters.
 bool comparable(const QString &text)
 {
     static const QRegularExpression excluded(
-        QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR|SEC\\(|ACSC|COSEC\\(|(^|\\()[*/]"),
+        QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR|SEC\\(|ACSC|COSEC\\(|(^|\\()[*/]|[^ -~\u00B2\u00B3]"),
         QRegularExpression::CaseInsensitiveOption);
     return !text.contains(excluded);
 }
@@ -133,12 +134,14 @@ void feedOwnClass(Evaluator &evaluator, const QString &text)
     const int code = evaluator.Error();
     EXPECT_TRUE(code == 0 || code == 1 || code == 2 || code == 4 || code == 8 || code == 16)
         << code << " for " << text.toStdString();
-    // What both evaluators read, they read alike.
-    if (code != 0 || !comparable(text))
+    // What both evaluators read, they read alike; blanks are removed before
+    // either sees a text, and the own class removes any that are left.
+    const QString withoutBlanks = QString(text).remove(u' ');
+    if (code != 0 || !comparable(withoutBlanks))
         return;
     Tobrane::Evaluator reference;
     try {
-        reference.setFormula(text);
+        reference.setFormula(withoutBlanks);
     } catch (const vb::RuntimeError &) {
         ADD_FAILURE() << "the component refuses " << text.toStdString();
         return;
