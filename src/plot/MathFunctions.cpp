@@ -180,14 +180,9 @@ double blancmange(double x)
     return sum;
 }
 
-// A product or quotient step that must stay finite (the beta formula's
-// intermediates overflow in the original arithmetic).
-bool finiteStep(double &acc, double v)
-{
-    acc = v;
-    return std::isfinite(acc);
-}
-
+// The program's beta formula. Its intermediates overflowed in the original
+// arithmetic even where a later division would bring them back, so every
+// step must stay finite.
 Outcome beta(double x)
 {
     const Outcome g = LanczosGamma(x);
@@ -196,16 +191,21 @@ Outcome beta(double x)
     const Outcome gx1 = LanczosGamma(x + 1);
     const Outcome gg1 = LanczosGamma(g.value + 1);
     const Outcome gxg1 = LanczosGamma(x + g.value + 1);
-    if (!gx1.ok() || !gg1.ok() || !gxg1.ok())
-        return {kNaN, gx1.ok() && gg1.ok() ? gxg1.status : Status::Overflow};
-    double numerator = 0;
-    double denominator = 0;
-    if (!finiteStep(numerator, (x + g.value) * gx1.value) || !finiteStep(numerator, numerator * gg1.value)
-        || !finiteStep(denominator, x * g.value) || !finiteStep(denominator, denominator * gxg1.value))
-        return {kNaN, Status::Overflow};
-    if (denominator == 0)
+    for (const Outcome &o : {gx1, gg1, gxg1})
+        if (!o.ok())
+            return o;
+    const double steps[] = {
+        (x + g.value) * gx1.value,
+        (x + g.value) * gx1.value * gg1.value,
+        x * g.value,
+        x * g.value * gxg1.value,
+    };
+    for (double step : steps)
+        if (!std::isfinite(step))
+            return {kNaN, Status::Overflow};
+    if (steps[3] == 0)
         return domainError();
-    return ok(numerator / denominator);
+    return ok(steps[1] / steps[3]);
 }
 
 Outcome factorialOf(double x)

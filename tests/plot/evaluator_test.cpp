@@ -109,6 +109,7 @@ TEST_F(EvaluatorTest, FunctionTableValues)
         {"ASINH(1)", 0, std::asinh(1.0)}, {"HACOS(2)", 0, std::acosh(2.0)}, {"ATNH(0.5)", 0, std::atanh(0.5)},
         {"HASEC(1)", 0, 0}, {"HACSC(-1)", 0, std::asinh(-1.0)}, {"ACOTH(2)", 0, std::log(3.0) / 2},
         {"BLANC(0)", 0, 0}, {"BLANC(0.5)", 0, 0.5},
+        {"BETA(1)", 0, 1}, {"BETA(2)", 0, 0.5},
         // outside the domain
         {"LOG(-1)", 16}, {"QVR(-1)", 16}, {"ARCSIN(2)", 16}, {"HACOS(0.5)", 16}, {"HATAN(1)", 16},
         {"HASEC(0)", 16}, {"HASEC(2)", 16}, {"HACSC(0)", 16}, {"HACOT(1)", 16}, {"HCSC(0)", 16},
@@ -130,6 +131,8 @@ TEST_F(EvaluatorTest, TheFunctionTableHas103Names)
     EXPECT_EQ(mathlib::Names(mathlib::OwnClass).size(), 103u);
     for (QStringView name : mathlib::Names(mathlib::OwnClass))
         EXPECT_TRUE(mathlib::Lookup(name, mathlib::OwnClass).has_value()) << name.toString().toStdString();
+    for (QStringView name : mathlib::Names(mathlib::Component))
+        EXPECT_TRUE(mathlib::Lookup(name, mathlib::Component).has_value()) << name.toString().toStdString();
     EXPECT_FALSE(mathlib::Lookup(u"STL", mathlib::OwnClass).has_value());
     EXPECT_TRUE(mathlib::Lookup(u"STL", mathlib::Component).has_value());
 }
