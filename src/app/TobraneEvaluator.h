@@ -1,0 +1,77 @@
+#pragma once
+// The evaluator component Tobrane.Evaluator: each window that evaluates
+// carries one or two instances and talks to them only through Formula and
+// Result.
+//
+// Assigning a text to Formula either evaluates it as an expression (see
+// TobraneExpression.h for the language) or runs one of the commands:
+//   "PopAll()"   empties the value stack;
+//   "Push(" v ")" pushes the value of v, a text of numbers only ("Push((1.5))",
+//                 "Push(-1E-05)");
+//   "diff(" f ")" the derivative of f (variable x) at the top value of the
+//                 stack (the value below it, the 2000 the callers push, is
+//                 not used);
+//   "Intg(" f ")" Simpson's integral of f from a to b with n segments, the
+//                 stack's top three values being n, a, b;
+//   "Trap(" f ")" the sum of the n + 1 ordinates from a to b, half weight at
+//                 both ends (times (b - a)/n it is the trapezoid integral).
+// Integration runs from the first pushed limit to the second (from b to a is
+// minus from a to b). Simpson's rule rounds n to an even count of at least 2,
+// the trapezoid rule to a count of at least 1.
+// Nothing else is a command: no text runs anything but arithmetic.
+//
+// Result is the value of the last expression or command (Push gives the
+// pushed value; PopAll leaves it alone). An undefined value is NaN or an
+// infinity. A text the component refuses raises vb::RuntimeError from
+// setFormula, and Result then raises too until the next good assignment.
+
+#include "TobraneExpression.h"
+
+#include <QString>
+#include <vector>
+
+namespace Tobrane {
+
+struct Limits {
+    ExpressionLimits expression;
+    int maxStack = 1024;         // pushed values
+    int maxSegments = 1000000;   // integration segments
+    int cachedPrograms = 8;      // compiled function texts kept for reuse
+};
+
+class Evaluator {
+public:
+    explicit Evaluator(const Limits &limits = {});
+
+    // Evaluates an expression or runs a command; raises vb::RuntimeError
+    // when the text is refused.
+    void setFormula(const QString &text);
+
+    // The value of the last text; raises vb::RuntimeError after a refused one.
+    double Result() const;
+
+    // Number of values on the stack.
+    int stackSize() const { return static_cast<int>(stack_.size()); }
+
+private:
+    enum class Command { None, PopAll, Push, Diff, Intg, Trap };
+
+    static Command commandOf(QStringView text, QStringView &argument);
+    void run(Command command, QStringView argument);
+    const Program &compiledFunction(QStringView f);
+    double derivative(const Program &f, double x) const;
+    double simpson(const Program &f, double n, double a, double b) const;
+    double trapezoidSum(const Program &f, double n, double a, double b) const;
+    long long segmentCount(double n, bool even) const;
+    double top(int depth) const;
+
+    Limits limits_;
+    std::vector<double> stack_;
+    double result_ = 0;
+    bool resultValid_ = true;
+    Program scratch_;
+    // Most recently used first.
+    std::vector<std::pair<QString, Program>> cache_;
+};
+
+} // namespace Tobrane
