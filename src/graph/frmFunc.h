@@ -103,6 +103,21 @@ public:
     };
     ViewState View() const;
 
+    // Marks the window busy with a drawing (DrawingBusy) for its lifetime and
+    // then restores the flag as it was, so a command that redraws while a plot
+    // runs never clears the running plot's flag. Plots and redraws hold one.
+    class BusyScope {
+    public:
+        explicit BusyScope(frmFunc &w) : w_(w), was_(w.DrawingBusy) { w.DrawingBusy = true; }
+        ~BusyScope() { w_.DrawingBusy = was_; }
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        frmFunc &w_;
+        bool was_;
+    };
+
     // ---- controls ----------------------------------------------------------
 
     // The function kinds, numbered as the items of optFunkcije.
@@ -245,21 +260,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Marks the window busy with a drawing for its lifetime and then restores
-    // the flag as it was, so a command that redraws while a plot runs never
-    // clears the running plot's flag.
-    class BusyScope {
-    public:
-        explicit BusyScope(frmFunc &w) : w_(w), was_(w.DrawingBusy) { w.DrawingBusy = true; }
-        ~BusyScope() { w_.DrawingBusy = was_; }
-        BusyScope(const BusyScope &) = delete;
-        BusyScope &operator=(const BusyScope &) = delete;
-
-    private:
-        frmFunc &w_;
-        bool was_;
-    };
-
     void BuildDrawingPane();
     void BuildInputPane();
     void BuildHiddenControls();
