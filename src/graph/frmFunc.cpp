@@ -163,6 +163,7 @@ void frmFunc::BuildDrawingPane()
     pDraw->SetScaleMode(vb::vbPixels);
     pDraw->setFocusPolicy(Qt::ClickFocus);
     pDraw->setCursor(Qt::CrossCursor);
+    pDraw->setMouseTracking(true); // the read-out follows the mouse without a button held
     Place(pDraw, kPDraw);
     // The trace lines of the mouse read-out; shown only while it traces.
     LineY = pDraw->AddLine(QStringLiteral("LineY"));

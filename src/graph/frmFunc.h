@@ -267,7 +267,6 @@ private:
     // The window's layout at its first activation.
     void LayoutPanes();
     void MaximizeFrame();
-    void SetPaneFonts();
 
     // Events of the window's controls.
     void optFunkcije_Click(int index);
