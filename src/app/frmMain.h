@@ -126,6 +126,19 @@ public:
     void mnuWinall_Click(int index);
     void mnuHelp_Click(int index);
     void Toolbar2_ButtonClick(const QString &key);
+    // The Edit menu's clear, redraw and line-width commands.
+    void mnued2_Click();      // "Clear &All"
+    void mnued3_Click();      // "Clear &Screen"
+    void mnuclearall_Click(); // "Clear &Grid"
+    void mnuredraw_Click();   // "&Redraw Grid"
+    void mnuglwidth_Click();  // "Graph Line &Width..."
+    // Run after the click has reversed the item's check mark.
+    void mnuZoom_Click(int index);
+    void mnuMove_Click(int index);
+    void mnuftype_Click(int index);
+    // The drawing toolbar: a button face, or an item of a drop-down (by key).
+    void Toolbar1_ButtonClick(const QString &key);
+    void Toolbar1_ButtonMenuClick(const QString &key);
     // Rebuilds the Window menu's list of open graph windows (when the menu opens).
     void RefreshWindowList();
 
@@ -167,6 +180,10 @@ private:
     QMenu *createPopupMenu() override; // no menu of its own: the Toolbars items switch the bands
 
     frmFunc *activeGraphWindow() const;
+    bool DrawEntryOfFileMenu(int index);
+    // The redraw handshake's last step: w replots and the status bar is
+    // refreshed when w's Zezaj is still set.
+    void RedrawWhenStillWanted(frmFunc *w);
     void ShowHelpContents();
     void TileSideBySide();
     // Closes every other window of the program through its own close; false when one refuses.

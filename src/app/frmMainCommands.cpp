@@ -12,6 +12,7 @@
 #include "app/modRegisryAll.h"
 #include "app/modShel.h"
 #include "app/TryStep.h"
+#include "graph/GraphSettings.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
 
@@ -20,13 +21,26 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <cmath>
 
 void frmMain::WireCommands()
 {
-    for (int i : {0, 1, 13, 15})
+    for (int i : {0, 1, 4, 5, 13, 15})
         Wire(mnuFile[i], [this, i] { mnuFile_Click(i); });
+
+    Wire(mnued2, [this] { mnued2_Click(); });
+    Wire(mnued3, [this] { mnued3_Click(); });
+    Wire(mnuclearall, [this] { mnuclearall_Click(); });
+    Wire(mnuredraw, [this] { mnuredraw_Click(); });
+    Wire(mnuglwidth, [this] { mnuglwidth_Click(); });
+    for (int i : {0, 1, 2, 4})
+        Wire(mnuZoom[i], [this, i] { mnuZoom_Click(i); });
+    for (int i : {0, 1, 2, 3, 5})
+        Wire(mnuMove[i], [this, i] { mnuMove_Click(i); });
+    for (int i = 1; i <= 3; ++i)
+        Wire(mnuftype[i], [this, i] { mnuftype_Click(i); });
 
     for (int i = 1; i <= 2; ++i)
         Wire(mnuWin[i], [this, i] { mnuWin_Click(i); });
@@ -39,6 +53,15 @@ void frmMain::WireCommands()
 
     for (const char *key : {"New"})
         Wire(Button(Toolbar2, QString::fromLatin1(key)), [this, key] { Toolbar2_ButtonClick(QString::fromLatin1(key)); });
+    for (const char *key : {"Draw Tangent", "Draw Integral", "Color", "Move", "Zoom", "ClearG"})
+        Wire(Button(Toolbar1, QString::fromLatin1(key)), [this, key] { Toolbar1_ButtonClick(QString::fromLatin1(key)); });
+    for (const char *button : {"Move", "Zoom"}) {
+        for (QAction *item : Button(Toolbar1, QString::fromLatin1(button))->menu()->actions()) {
+            const QString key = item->property("Key").toString();
+            if (!item->isSeparator() && !key.isEmpty())
+                Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
+        }
+    }
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)
@@ -55,14 +78,42 @@ void frmMain::SetCommandEnabled(QAction *item, bool enabled)
         item->setEnabled(enabled && item->property("wired").toBool());
 }
 
+namespace {
+
+// The zoom member of Zoom menu item 0, 1, 2 or 4.
+void RunZoomItem(frmFunc &w, int item)
+{
+    switch (item) {
+    case 0: w.mnuzoomin(); break;
+    case 1: w.mnuzoomout(); break;
+    case 2: w.mnuZoomDef(); break;
+    case 4: w.mnuFineZoom(); break;
+    default: break;
+    }
+}
+
+// The move member of Move Center item 0, 1, 2, 3 or 5.
+void RunMoveItem(frmFunc &w, int item)
+{
+    switch (item) {
+    case 0: w.mnuleft(); break;
+    case 1: w.mnuright(); break;
+    case 2: w.mnuup(); break;
+    case 3: w.mnudown(); break;
+    case 5: w.mnuCenter(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
 // ---- rules the view commands share -------------------------------------------------
 
 bool frmMain::EraseWarning(const frmFunc &w, const QString &title)
 {
     if (w.KolkoFunkc == 0)
         return true;
-    const QString autoRedraw = modRegisryAll::GetSetting(QStringLiteral("Grid"), QStringLiteral("Autored"), QStringLiteral("1"));
-    if (vb::Val(autoRedraw) != 0)
+    if (GraphSettings::GridSwitch(QStringLiteral("Autored")) != 0)
         return true;
     return vb::MsgBox(QStringLiteral("Your current graph(s) will be erased.\r\nContinue?"), vb::vbOKCancel, title) ==
            vb::vbOK;
@@ -95,6 +146,11 @@ void frmMain::mnuFile_Click(int index)
         if (frmFunc *w = ActiveForm())
             w->Unload();
         break;
+    case 4:
+    case 5:
+        if (!DrawEntryOfFileMenu(index))
+            return;
+        break;
     case 13: vb::ShowPrinter(); break;
     case 15:
         // Leaving closes every window through its own close; the frame's
@@ -104,6 +160,123 @@ void frmMain::mnuFile_Click(int index)
     default: return;
     }
     TryStep([&] { Statusbarka(); });
+}
+
+// The tangent (4) and integral (5) entries of the File menu: false when the
+// command ends without a status-bar refresh (no window, or a refusal shown).
+bool frmMain::DrawEntryOfFileMenu(int index)
+{
+    frmFunc *w = ActiveForm();
+    if (!w)
+        return false;
+    const int kind = w->functionKind();
+    if (index == 4) {
+        if (kind == frmFunc::Polar) {
+            vb::MsgBox(QStringLiteral("Available for Cartesian and Parametric functions."), vb::vbOKOnly,
+                       QStringLiteral("Tangent/Normal"));
+            return false;
+        }
+        // The parametric tangent dialog comes with the numeric tools.
+        if (kind == frmFunc::Cartesian)
+            TryStep([&] { w->mnuDrawTangent(); });
+        return true;
+    }
+    if (kind != frmFunc::Cartesian) {
+        vb::MsgBox(QStringLiteral("Available for Cartesian functions only."), vb::vbOKOnly,
+                   QStringLiteral("Integral/Average"));
+        return false;
+    }
+    TryStep([&] { w->mnuDrawIntegral(); });
+    return true;
+}
+
+// ---- Edit menu: clear, redraw, line width -------------------------------------------------
+
+void frmMain::mnued2_Click()
+{
+    frmFunc *w = ActiveForm();
+    if (!w || w->KolkoFunkc == 0)
+        return;
+    if (vb::MsgBox(QStringLiteral("Clear graphs and equation lists?"), vb::vbOKCancel | vb::vbExclamation,
+                   QStringLiteral("Clear All")) != vb::vbOK)
+        return;
+    w->ClearGraph(true);
+    w->KolkoFunkc = 0;
+}
+
+void frmMain::mnued3_Click()
+{
+    frmFunc *w = ActiveForm();
+    if (!w)
+        return;
+    w->ClearGraph(false);
+    w->KolkoFunkc = 0;
+    w->Zezaj = false;
+}
+
+void frmMain::mnuclearall_Click()
+{
+    frmFunc *w = ActiveForm();
+    if (!w || !EraseWarning(*w, QStringLiteral("Clear")))
+        return;
+    w->Clearwith();
+    w->RedrawFunc();
+}
+
+void frmMain::mnuredraw_Click()
+{
+    frmFunc *w = ActiveForm();
+    if (!w || !EraseWarning(*w, QStringLiteral("Clear")))
+        return;
+    w->Redraw();
+    w->RedrawFunc();
+    Statusbarka();
+}
+
+void frmMain::mnuglwidth_Click()
+{
+    if (frmFunc *w = ActiveForm())
+        w->mnuPlotWidth();
+}
+
+// ---- Edit menu: zoom, move, function type ----------------------------------------------------
+
+void frmMain::mnuZoom_Click(int index)
+{
+    // The check marks follow the window's zoom, never the click itself.
+    mnuZoom[index]->setChecked(!mnuZoom[index]->isChecked());
+    const QPointer<frmFunc> w = ActiveForm();
+    if (!w)
+        return;
+    w->Zezaj = true;
+    TryStep([&] { RunZoomItem(*w, index); });
+    // Replotted in every case, also after a custom zoom that was not answered.
+    TryStep([&] {
+        if (w)
+            w->RedrawFunc();
+    });
+    TryStep([&] { Statusbarka(); });
+}
+
+void frmMain::mnuMove_Click(int index)
+{
+    const QPointer<frmFunc> w = ActiveForm();
+    if (!w)
+        return;
+    w->Zezaj = true;
+    TryStep([&] { RunMoveItem(*w, index); });
+    RedrawWhenStillWanted(w);
+}
+
+void frmMain::mnuftype_Click(int index)
+{
+    frmFunc *w = ActiveForm();
+    if (!w) {
+        // Nothing to switch: the check mark stays as it was.
+        mnuftype[index]->setChecked(!mnuftype[index]->isChecked());
+        return;
+    }
+    w->optFunk(index);
 }
 
 // ---- Tools menu -------------------------------------------------------------------
@@ -244,6 +417,103 @@ void frmMain::ShowHelpContents()
 }
 
 // ---- toolbars ---------------------------------------------------------------------------
+
+void frmMain::Toolbar1_ButtonClick(const QString &key)
+{
+    const QPointer<frmFunc> w = ActiveForm();
+    if (!w)
+        return;
+    w->Zezaj = true;
+    const int kind = w->functionKind();
+    if (key == QLatin1String("Draw Graph")) {
+        TryStep([&] { mnuFile_Click(3); });
+        w->Zezaj = false;
+    } else if (key == QLatin1String("Draw Tangent")) {
+        if (kind == frmFunc::Polar) {
+            vb::MsgBox(QStringLiteral("Available for Cartesian and Parametric functions."), vb::vbOKOnly,
+                       QStringLiteral("Tangent/Normal"));
+            return;
+        }
+        // The parametric tangent dialog comes with the numeric tools.
+        if (kind == frmFunc::Cartesian)
+            TryStep([&] { w->mnuDrawTangent(); });
+        if (w)
+            w->Zezaj = false;
+    } else if (key == QLatin1String("Draw Integral")) {
+        if (kind != frmFunc::Cartesian) {
+            vb::MsgBox(QStringLiteral("Available for Cartesian functions only."), vb::vbInformation | vb::vbOKOnly);
+            return;
+        }
+        TryStep([&] { mnuFile_Click(5); });
+        if (w)
+            w->Zezaj = false;
+    } else if (key == QLatin1String("Izvod")) {
+        w->Zezaj = false;
+        if (kind != frmFunc::Cartesian) {
+            vb::MsgBox(QStringLiteral("Available for Cartesian (standard) functions only."), vb::vbOKOnly,
+                       QStringLiteral("Integral/Average"));
+            return;
+        }
+        TryStep([&] { w->CrtajFJUDeriv(); });
+    } else if (key == QLatin1String("Color") || key == QLatin1String("Move") || key == QLatin1String("Zoom")) {
+        w->Zezaj = false; // the faces run no command
+    } else if (key == QLatin1String("ClearG")) {
+        TryStep([&] { w->ClearGraph(false); });
+        if (w) {
+            w->KolkoFunkc = 0;
+            w->Zezaj = false;
+        }
+    }
+    TryStep([&] {
+        if (w && w->Zezaj)
+            w->RedrawFunc();
+    });
+}
+
+void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
+{
+    const QPointer<frmFunc> w = ActiveForm();
+    if (w)
+        w->Zezaj = true;
+    // Drop-down keys and the Zoom and Move Center menu items they stand for.
+    static const struct {
+        const char *key;
+        int item;
+        const char *warningTitle; // nullptr: a move, which asks nothing
+    } items[] = {
+        {"Zoomin", 0, "Zoom In"}, {"Zoomout", 1, "Zoom Out"}, {"Defaultzoom", 2, ""}, {"Finezoom", 4, "Custom Zooming"},
+        {"Left", 0, nullptr},     {"Right", 1, nullptr},      {"Up", 2, nullptr},     {"Down", 3, nullptr},
+        {"Defaultmove", 5, nullptr},
+    };
+    for (const auto &entry : items) {
+        if (key != QLatin1String(entry.key))
+            continue;
+        if (entry.warningTitle) {
+            if (!w || !EraseWarning(*w, QString::fromLatin1(entry.warningTitle)))
+                return;
+            TryStep([&] { RunZoomItem(*w, entry.item); });
+        } else if (w) {
+            TryStep([&] { RunMoveItem(*w, entry.item); });
+        }
+    }
+    // With no window open only the status bar is refreshed.
+    if (!w) {
+        TryStep([&] { Statusbarka(); });
+        return;
+    }
+    RedrawWhenStillWanted(w);
+}
+
+void frmMain::RedrawWhenStillWanted(frmFunc *w)
+{
+    const QPointer<frmFunc> window = w;
+    TryStep([&] {
+        if (window && window->Zezaj) {
+            window->RedrawFunc();
+            Statusbarka();
+        }
+    });
+}
 
 void frmMain::Toolbar2_ButtonClick(const QString &key)
 {

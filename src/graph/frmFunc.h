@@ -2,16 +2,46 @@
 // The graph window: a child window of the main frame holding one function
 // input panel and its drawing. Other windows reach the frame's active graph
 // window (frmMain::ActiveForm) and use the public members below by name.
+//
+// Two panes side by side: on the left the drawing pane `frkur` with the
+// square drawing area `pDraw`, the read-out strip `LblChart` and the progress
+// label `lblPerCent`; on the right the input pane `Frame2` with the function
+// kinds, the formula boxes, the function-name list, the value table `MS1` and
+// the history pane `rtb`. The panes are laid out once, at the first activation.
+//
+// All drawing is in pixels of `pDraw`: a world point (u, v) lies at the pixel
+// (OriginX + u * GridStep, OriginY - v * GridStep).
+//
+// The members are spread over several files: frmFunc.cpp (controls, life
+// cycle, layout), frmFuncGrid.cpp (the coordinate system), frmFuncView.cpp
+// (zoom, moves, clear), frmFuncInput.cpp (the input panel and the drawing
+// area's events) and frmFuncPlotting.cpp (the plotting members).
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMdiSubWindow;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
+
+namespace ViewRules {
+struct ZoomDisplay;
+} // namespace ViewRules
+
+namespace vb {
+class FlexGrid;
+class LineControl;
+class PictureBox;
+} // namespace vb
 
 class frmFunc : public QWidget {
     Q_OBJECT
@@ -32,6 +62,61 @@ public:
     double zlevel = 30;
     // The window's first caption ("Graph " and its serial), kept by the factory.
     QString Tag;
+    // Pen colour of the next graph.
+    std::uint32_t Graph_Clr = 0xC08000;
+    // Colour of the integral and average hatching.
+    std::uint32_t AvBoja = 0x0000FF;
+    // Stop request for a running drawing loop (Esc, a click on the progress label).
+    bool StopCrtanje = false;
+    // Tangent or normal request of the Cartesian tangent dialog: the point x0
+    // as typed and the function text.
+    bool Tngenta = false;
+    bool Normalka = false;
+    QString TngentaX;
+    QString fjaT;
+    // The same of the parametric tangent dialog: the parameter k0 and the y and x texts.
+    bool TngentaP = false;
+    bool NormalkaP = false;
+    QString TngentaXP;
+    QString fja1P;
+    QString fja2P;
+    // Slope of the last tangent or normal, for the history log.
+    double Slopka = 0;
+    // World x of the first and last point of the last Cartesian plot (none before one).
+    std::optional<double> Xpoc;
+    std::optional<double> Xkraj;
+
+    // Program-wide label state: -1 while a label is being placed, else 0; and
+    // the colour of the next text label.
+    static inline int LabelPlacing = 0;
+    static inline std::uint32_t LabelColor = 0;
+
+    // The view state, read-only, for the tools, the status bar and tests.
+    struct ViewState {
+        double GridStep, OriginX, OriginY;
+        double MoveX, MoveY;
+        bool MovedLeft, MovedRight, MovedUp, MovedDown;
+        QString MovedText;
+        std::uint32_t GridColor, AxesColor;
+        double LineWidth;
+        bool DrawingBusy;
+    };
+    ViewState View() const;
+
+    // Marks the window busy with a drawing (DrawingBusy) for its lifetime and
+    // then restores the flag as it was, so a command that redraws while a plot
+    // runs never clears the running plot's flag. Plots and redraws hold one.
+    class BusyScope {
+    public:
+        explicit BusyScope(frmFunc &w) : w_(w), was_(w.DrawingBusy) { w.DrawingBusy = true; }
+        ~BusyScope() { w_.DrawingBusy = was_; }
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        frmFunc &w_;
+        bool was_;
+    };
 
     // ---- controls ----------------------------------------------------------
 
@@ -40,13 +125,54 @@ public:
     // The kind whose optFunkcije item is set.
     int functionKind() const;
 
+    // Drawing pane.
+    QGroupBox *frkur = nullptr;
+    vb::PictureBox *pDraw = nullptr;
+    vb::LineControl *LineY = nullptr; // trace lines of the mouse read-out
+    vb::LineControl *Line1 = nullptr;
+    vb::LineControl *Line2 = nullptr;
+    QLabel *LblChart = nullptr;   // read-out strip
+    QLabel *lblPerCent = nullptr; // progress of a running drawing; a click stops it
+    QGroupBox *frmText = nullptr; // the label editor (hidden)
+    QLineEdit *Text2 = nullptr;   // the label text
+    QCheckBox *Check1 = nullptr;  // "&Transparent": label text drawn transparently
+    vb::PictureBox *picMCRBox = nullptr; // the box of a label being placed (hidden)
+
+    // Input pane.
+    QGroupBox *Frame2 = nullptr;
+    QWidget *Picture1 = nullptr; // holds the kind options
     // The function kind: items 1 "&Cartesian", 2 "&Parametric", 3 "P&olar"
     // (item 0 is unused); the checked item is the window's kind.
     std::array<QRadioButton *, 4> optFunkcije{};
     QLabel *labY = nullptr;    // caption before the y (or r) formula
-    QComboBox *txtY = nullptr; // the y (or r) formula
+    QComboBox *txtY = nullptr; // the y (or r) formula and the formulas drawn
     QLabel *LABx = nullptr;    // caption before the x formula
-    QComboBox *txtX = nullptr; // the parametric x formula
+    QComboBox *txtX = nullptr; // the parametric x formula and the x formulas drawn
+    QComboBox *C1 = nullptr;   // function names to insert
+    QComboBox *cmbR3 = nullptr; // (hidden) the y formulas of the parametric functions drawn
+    QLabel *lblPointtab = nullptr; // title of the value table
+    vb::FlexGrid *MS1 = nullptr;   // the value table
+    QLabel *Label4 = nullptr;      // "Functions History:"
+    QPlainTextEdit *rtb = nullptr; // the history pane (the text of "GraphLog.txt")
+
+    // Hidden controls the program uses as variables.
+    QPlainTextEdit *Text4 = nullptr;    // value-table text on its way to the clipboard
+    QLineEdit *Text1 = nullptr;         // spare field for inserted names
+    QLineEdit *txtY2 = nullptr;         // power-input fields of the own evaluator
+    QLineEdit *txtY3 = nullptr;
+    QLineEdit *txtImenilac = nullptr;
+    QLabel *lblY3 = nullptr;            // "OK" when the power fields are usable
+    QLabel *lblImenilac = nullptr;
+    QLabel *lblzm = nullptr;            // the grid step as text
+    QLabel *lblxy = nullptr;            // the active input field: "Y" or "X"
+    QLabel *lblBoja = nullptr;          // colour swatches: graph, grid, axes
+    QLabel *lblgrid = nullptr;
+    QLabel *lblosa = nullptr;
+    QPushButton *cmdDrawCage = nullptr; // "&Grid": draws the coordinate system
+
+    // The background colour of a swatch label.
+    static std::uint32_t SwatchColor(const QLabel *swatch);
+    static void SetSwatchColor(QLabel *swatch, std::uint32_t colour);
 
     // ---- life cycle --------------------------------------------------------
 
@@ -59,19 +185,165 @@ public:
     bool IsUnloading() const { return unloaded_; }
     // The frame's child window that holds this one (null before it is shown).
     QMdiSubWindow *SubWindow() const;
+    // Loads the history pane from "GraphLog.txt" in the data folder (a
+    // missing or unreadable file leaves it empty).
+    void LoadHistoryPane();
+
+    // ---- coordinate system (frmFuncGrid.cpp) ----------------------------------
+
+    // Draws grid, axes, numbers, arrows and scale note over the current picture.
+    void DrawLines();
+    void CrtajBrojeve(); // the numbers along the axes, or the pi scale
+    void Drawtrigo();    // the pi scale along x and the numbers along y
+    void CrtajStrele();  // axis names and arrow heads
+    void CrtajStreleold();
+
+    // ---- zoom, moves, clear (frmFuncView.cpp) -------------------------------------
+
+    void mnuzoomin();  // grid step 50
+    void mnuzoomout(); // grid step 15
+    void mnuZoomDef(); // grid step 30
+    void mnuFineZoom(); // the custom zoom
+    // Asks for a grid step from 5 to 200.
+    void Zum();
+    // Zoom presets of predefined curves: 8 (origin kept), 177, 44 and 15 (centred).
+    void ZumDec();
+    void ZumPuding();
+    void ZumGama();
+    void ZumStef();
+
+    // Moves the origin by a number of units the user types (times the
+    // plotting options' scale factor), or back to the middle.
+    void mnuleft();
+    void mnuright();
+    void mnuup();
+    void mnudown();
+    void mnuCenter();
+
+    // Clears the drawing and draws an empty coordinate system; with all also
+    // the formula lists and inputs, the value table and the caption.
+    void ClearGraph(bool all);
+    // Leaves the drawing area blank, without the coordinate system.
+    void Clearwith();
+    // Draws the coordinate system over the current picture.
+    void Redraw();
+
+    // ---- function input panel (frmFuncInput.cpp) ---------------------------------
+
+    // Selects the function kind 1, 2 or 3 as a click on its option does.
+    void optFunk(int kind);
+    // The active-field marker: 0 the y field, 1 the x field.
+    void XYklik(int index);
+    // Fills the function-name list.
+    void UbaciFje();
+    // Entry checks of the tangent and the integral dialogs.
+    void mnuDrawTangent();
+    void crtajt();
+    void mnuDrawIntegral();
+    // Asks for the width of the graph lines (1 to 20).
+    void mnuPlotWidth();
+
+    // ---- plotting (frmFuncPlotting.cpp) --------------------------------------
+
+    void CrtajFJU();      // the current Cartesian or parametric function
+    void CrtajPolar();    // the current polar function
+    void CrtajFJUAuto();  // redraws without logging
+    void CrtajPolarAuto();
+    void CrtajFJUDeriv(); // the derivative of the Cartesian function
+    // Replots the drawn functions when automatic redraw is on, else forgets them.
+    void RedrawFunc();
+    // Column widths and headers of the value table.
+    void PodeliGrid();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void BuildDrawingPane();
+    void BuildInputPane();
+    void BuildHiddenControls();
     void Form_Unload();
-    // The kind change of a click on optFunkcije item `index`.
-    void optFunkcije_Click(int index);
     // The window's layout at its first activation.
     void LayoutPanes();
+    void MaximizeFrame();
 
-    double GridStep = 30;
-    QString MovedText;
+    // Events of the window's controls.
+    void optFunkcije_Click(int index);
+    void txtY_Click();
+    void txtY_KeyPress(int keyAscii);
+    void txtX_Click();
+    void txtX_KeyPress(int keyAscii);
+    void C1_Click();
+    void Check1_Click();
+    void MS1_MouseDown(int button, int shift, double x, double y);
+    void pDraw_KeyPress(int keyAscii);
+    void pDraw_MouseDown(int button, int shift, double x, double y);
+    void pDraw_MouseUp(int button, int shift, double x, double y);
+    void pDraw_MouseMove(int button, int shift, double x, double y);
+    void lblPerCent_Click();
+    void lblPointtab_MouseMove();
+    void cmdDrawCage_Click();
+
+    // Coordinate system helpers.
+    void SetDrawingFont(const QString &name, double size, bool bold = false);
+    void ResetLabelStyle();
+    void ScaleNote();
+
+    // Zoom and move helpers.
+    void SetFixedZoom(int step);
+    // A new grid step: the area cleared, the coordinate system drawn at the
+    // step around the same origin, the zoom display and level shown.
+    void ZoomTo(double step, const QString &caption, const ViewRules::ZoomDisplay &display);
+    void SetFixedZoomQuietly(int step, bool accessKeys);
+    void SyncZoomMenus();
+    void mnuzoomin2();
+    void mnuzoomout2();
+    void mnuZoomDef2();
+    void SyncCustomZoom();
+    void ZoomCustom();
+    void ZoomPreset(int step);
+    // The frame's Zoom menu check marks and zoom drop-down texts.
+    static void ShowZoomDisplay(const ViewRules::ZoomDisplay &display);
+    void SetGridStep(double step, const QString &caption);
+    double GridStepOfCaption() const;
+    void ClearPicture();
+    void RecomputeMoveOffsets();
+    enum class Direction { Left, Right, Up, Down };
+    void MoveCommand(Direction direction);
+    void MovePlotArea(Direction direction, double amount);
+    void MovePlotAreaBy();
+    void CenterPlotArea();
+    void PublishMovedText();
+
+    // Hooks of dialogs that belong to other windows; until those windows
+    // exist they show nothing.
+    void ShowTangentDialog();
+    void ShowIntegralDialog();
+    void PopupValueTableMenu();
+    // Value tables of the current function (frmFuncPlotting.cpp).
+    void FillValueTableCartesian(const std::optional<double> &first, const std::optional<double> &last);
+    void FillValueTableParametric(double first, double last);
+    void FillValueTablePolar();
+
+    // ---- private view state -----------------------------------------------------
+
+    double GridStep = 30;   // pixels per world unit
+    double OriginX = 0;     // pixel position of the world origin on pDraw
+    double OriginY = 0;
+    std::uint32_t GridColor = 0xBFBFBF;
+    std::uint32_t AxesColor = 0;
+    double LineWidth = 0;   // pen width of the plots; 0 until set
+    double MoveX = 0;       // world offset of the origin from the middle of the area
+    double MoveY = 0;
+    bool MovedLeft = false; // direction of the last horizontal and vertical move
+    bool MovedRight = false;
+    bool MovedUp = false;
+    bool MovedDown = false;
+    QString MovedText;      // status-bar text of the moves
     bool FirstActivation = true;
+    bool DrawingBusy = false;
+    QString LogYText;       // texts of the plot in progress, for the history log
+    QString LogXText;
     bool unloaded_ = false;
 };

@@ -119,8 +119,8 @@ TEST_F(FrameTest, ToolbarsCarryTheirButtons)
         EXPECT_EQ(button->isVisible(), b.shown) << b.key;
         EXPECT_FALSE(button->icon().isNull()) << b.key;
     }
-    // The zoom drop-down's items 1 to 5, which the graph windows rewrite.
-    const char *zoomItems[] = {"", "Zoom&In", "Zoom&Out", "&Default", "", "&Custom..."};
+    // The zoom drop-down's items 1 to 5, as the first window's activation rewrote them.
+    const char *zoomItems[] = {"", "Zoomin", "Zoomout", "> Default (30)", "", "Custom..."};
     for (int i : {1, 2, 3, 5})
         EXPECT_EQ(frmMain::ButtonMenu(frame.Toolbar1, "Zoom", i)->text(), zoomItems[i]);
     EXPECT_TRUE(frmMain::ButtonMenu(frame.Toolbar1, "Zoom", 4)->isSeparator());
@@ -134,9 +134,10 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
     frmMain &frame = Start();
     for (QAction *available : {frame.mnuFile[0], frame.mnuFile[1], frame.mnuFile[13], frame.mnuFile[15],
                                frame.mnuWin[1], frame.mnuWinall[4], frame.mnuView[3], frame.mnuHelp[0],
-                               frame.mnuHelp[4], frmMain::Button(frame.Toolbar2, "New")})
+                               frame.mnuHelp[4], frame.mnuZoom[0], frame.mnued3,
+                               frmMain::Button(frame.Toolbar2, "New"), frmMain::Button(frame.Toolbar1, "ClearG")})
         EXPECT_TRUE(available->isEnabled()) << available->objectName().toStdString();
-    for (QAction *later : {frame.mnuFile[3], frame.mnuFile[6], frame.mnujpg, frame.mnued1, frame.mnuZoom[0],
+    for (QAction *later : {frame.mnuFile[3], frame.mnuFile[6], frame.mnujpg, frame.mnued1, frame.mnuColor[0],
                            frame.mnuOptions, frame.mnuTools[0], frame.mnuTools[14],
                            frmMain::Button(frame.Toolbar1, "Draw Graph"), frmMain::Button(frame.Toolbar3, "Matrix"),
                            frmMain::Button(frame.Toolbar4, "Tabela")})
@@ -144,7 +145,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
     // Opening a menu enables by the window's kind only what is available.
     emit frame.mnuFile0->aboutToShow();
     emit frame.mnuttols0->aboutToShow();
-    EXPECT_FALSE(frame.mnuFile[4]->isEnabled());
+    EXPECT_FALSE(frame.mnuFile[6]->isEnabled());
     EXPECT_FALSE(frame.mnuTools[3]->isEnabled());
 }
 

@@ -284,7 +284,8 @@ TEST_F(FrameTest, EraseWarningAsksOnlyWithGraphsDrawnAndAutomaticRedrawOff)
         const char *autoRedraw; // nullptr: not stored (yet)
         bool asks;
     } cases[] = {
-        {2, nullptr, false}, {0, "0", false}, {2, "1", false}, {2, "0", true}, {1, "abc", true},
+        // A value that is not a number reads as the default "1", as for the redraw itself.
+        {2, nullptr, false}, {0, "0", false}, {2, "1", false}, {1, "abc", false}, {1, "2", false}, {2, "0", true},
     };
     for (const auto &c : cases) {
         w.KolkoFunkc = static_cast<std::int16_t>(c.drawn);

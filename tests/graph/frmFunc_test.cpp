@@ -56,6 +56,7 @@ TEST(GraphWindow, UnloadLowersTheCountNeverBelowZero)
         frmFunc w;
         w.Unload();
         EXPECT_TRUE(w.IsUnloading());
+        EXPECT_TRUE(w.StopCrtanje); // a drawing still running stops first
         EXPECT_EQ(modNew::GraphWindowCount, 1);
         w.Unload(); // once only
         EXPECT_EQ(modNew::GraphWindowCount, 1);
