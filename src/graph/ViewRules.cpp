@@ -62,10 +62,10 @@ double MoveOffsetY(double originY, double width, double gridStep)
 
 bool IsLineWidthAnswer(const QString &answer)
 {
-    if (!vb::IsNumeric(answer))
+    if (!vb::IsNumericTyped(answer))
         return false;
     try {
-        const double width = vb::Val(answer);
+        const double width = vb::ValTyped(answer);
         return width >= kMinLineWidth && width <= kMaxLineWidth;
     } catch (const vb::RuntimeError &) {
         return false; // too large for a number

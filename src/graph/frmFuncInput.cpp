@@ -235,7 +235,7 @@ void frmFunc::mnuPlotWidth()
             return;
         if (ViewRules::IsLineWidthAnswer(answer)) {
             // Held as typed (1.6 stays 1.6); it applies from the next plot on.
-            LineWidth = vb::Val(answer);
+            LineWidth = vb::ValTyped(answer);
             return;
         }
         vb::MsgBox(QStringLiteral("Invalid input: Line width = ") + answer + QStringLiteral("."),

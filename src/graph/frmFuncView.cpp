@@ -168,14 +168,15 @@ void frmFunc::ZoomCustom()
             Zezaj = false;
             return;
         }
-        const double step = vb::Val(answer);
+        const double step = vb::ValTyped(answer);
         if (!ViewRules::IsCustomZoomStep(step)) {
             vb::MsgBox(QStringLiteral("Input out of range (5-200)!"), vb::vbOKOnly);
             Zezaj = false;
             return;
         }
-        // The caption keeps the answer as typed; readers take its leading number.
-        ZoomTo(step, answer, ViewRules::CustomZoomDisplay(step, true));
+        // The caption keeps the answer as typed (a decimal comma becomes a
+        // point); readers take its leading number.
+        ZoomTo(step, vb::TypedNumberText(answer), ViewRules::CustomZoomDisplay(step, true));
     } catch (const vb::RuntimeError &) {
         // An answer too large for a number: the zoom ends as it stands, without a message.
     }
@@ -272,7 +273,7 @@ void frmFunc::MoveCommand(Direction direction)
             Zezaj = false;
             return;
         }
-        const double amount = ViewRules::MoveAmount(vb::Val(answer), ScaleFactor(spec.horizontal));
+        const double amount = ViewRules::MoveAmount(vb::ValTyped(answer), ScaleFactor(spec.horizontal));
         MovePlotArea(direction, amount);
         MovedText += QString::fromLatin1(spec.text) + vb::CStr(amount);
         PublishMovedText();

@@ -308,6 +308,11 @@ bool IsNumeric(const QString &text)
     return scan.hasDigits && scan.end == s.size();
 }
 
+QString TypedNumberText(const QString &text)
+{
+    return QString(text).replace(u',', u'.');
+}
+
 double CDbl(const QString &text)
 {
     if (!IsNumeric(text))

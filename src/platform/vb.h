@@ -91,6 +91,12 @@ double Val(const QString &text);
 // True when the whole text (blanks around it allowed) is one number.
 bool IsNumeric(const QString &text);
 
+// A number the user typed into a box: "," counts as the decimal separator
+// as "." does; otherwise the leading-number rule and IsNumeric.
+QString TypedNumberText(const QString &text);
+inline double ValTyped(const QString &text) { return Val(TypedNumberText(text)); }
+inline bool IsNumericTyped(const QString &text) { return IsNumeric(TypedNumberText(text)); }
+
 // Converts a text as the runtime's implicit text-to-number conversion does
 // (CDbl): the whole text must be a number, otherwise errTypeMismatch.
 double CDbl(const QString &text);

@@ -58,7 +58,11 @@ TEST_F(GraphTest, CustomZoomAcceptsFiveToTwoHundred)
         const char *answer;
         double step;
         const char *item5;
-    } accepted[] = {{"5", 5, "> &Custom (5)"}, {"200", 200, "> &Custom (200)"}, {"25 and more", 25, "> &Custom (25)"}};
+        const char *caption;
+    } accepted[] = {{"5", 5, "> &Custom (5)", "5"},
+                    {"200", 200, "> &Custom (200)", "200"},
+                    {"12,5", 12.5, "> &Custom (12.5)", "12.5"},
+                    {"25 and more", 25, "> &Custom (25)", "25 and more"}};
     for (const auto &c : accepted) {
         Dialogs().answerInput(c.answer);
         w.Zezaj = true;
@@ -69,7 +73,7 @@ TEST_F(GraphTest, CustomZoomAcceptsFiveToTwoHundred)
         EXPECT_EQ(box.defaultText, "");
         EXPECT_EQ(w.View().GridStep, c.step);
         EXPECT_EQ(w.zlevel, c.step);
-        EXPECT_EQ(w.lblzm->text(), c.answer); // as typed
+        EXPECT_EQ(w.lblzm->text(), c.caption); // as typed
         EXPECT_TRUE(w.Zezaj);
         EXPECT_EQ(ZoomDisplay(*frame_), QStringList({"checked 4", "Zoom&In", "Zoom&Out", "&Default", c.item5}));
     }

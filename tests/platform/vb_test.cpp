@@ -95,6 +95,15 @@ TEST(IsNumeric, WholeTextMustBeOneNumber)
         EXPECT_FALSE(IsNumeric(QString::fromLatin1(no))) << no;
 }
 
+TEST(TypedNumbers, CommaIsADecimalSeparator)
+{
+    EXPECT_DOUBLE_EQ(ValTyped("2,5"), 2.5);
+    EXPECT_DOUBLE_EQ(ValTyped("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(ValTyped("-0,25E+2"), -25);
+    EXPECT_TRUE(IsNumericTyped("1,6"));
+    EXPECT_FALSE(IsNumericTyped("1,6,7"));
+}
+
 TEST(CDbl, RefusesTextThatIsNotANumber)
 {
     EXPECT_DOUBLE_EQ(CDbl(" 2.5 "), 2.5);
