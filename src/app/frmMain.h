@@ -120,6 +120,8 @@ public:
     void mnuFile0_Click(); // the File menu is opened
     void mnuFile_Click(int index);
     void mnuttols0_Click(); // the Tools menu is opened
+    // Recent function 1 to 8: put back into the active window and drawn.
+    void mnuRecent_Click(int index);
     // Runs after the click has reversed the item's check mark.
     void mnuView_Click(int index);
     void mnuWin_Click(int index);
@@ -129,6 +131,7 @@ public:
     // The Edit menu's clear, redraw and line-width commands.
     void mnued2_Click();      // "Clear &All"
     void mnued3_Click();      // "Clear &Screen"
+    void mnued4_Click();      // "Clear &History"
     void mnuclearall_Click(); // "Clear &Grid"
     void mnuredraw_Click();   // "&Redraw Grid"
     void mnuglwidth_Click();  // "Graph Line &Width..."
@@ -181,6 +184,8 @@ private:
 
     frmFunc *activeGraphWindow() const;
     bool DrawEntryOfFileMenu(int index);
+    static void DrawFunction(frmFunc &w);
+    static void SwapYAndX(frmFunc &w);
     // The redraw handshake's last step: w replots and the status bar is
     // refreshed when w's Zezaj is still set.
     void RedrawWhenStillWanted(frmFunc *w);

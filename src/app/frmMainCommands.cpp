@@ -18,20 +18,25 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QToolBar>
 #include <cmath>
 
 void frmMain::WireCommands()
 {
-    for (int i : {0, 1, 4, 5, 13, 15})
+    for (int i : {0, 1, 3, 4, 5, 6, 7, 13, 15})
         Wire(mnuFile[i], [this, i] { mnuFile_Click(i); });
+    for (int i = 1; i <= modRecent::RecentFunctionCount; ++i)
+        Wire(mnuRecent[i], [this, i] { mnuRecent_Click(i); });
 
     Wire(mnued2, [this] { mnued2_Click(); });
     Wire(mnued3, [this] { mnued3_Click(); });
+    Wire(mnued4, [this] { mnued4_Click(); });
     Wire(mnuclearall, [this] { mnuclearall_Click(); });
     Wire(mnuredraw, [this] { mnuredraw_Click(); });
     Wire(mnuglwidth, [this] { mnuglwidth_Click(); });
@@ -53,7 +58,7 @@ void frmMain::WireCommands()
 
     for (const char *key : {"New"})
         Wire(Button(Toolbar2, QString::fromLatin1(key)), [this, key] { Toolbar2_ButtonClick(QString::fromLatin1(key)); });
-    for (const char *key : {"Draw Tangent", "Draw Integral", "Color", "Move", "Zoom", "ClearG"})
+    for (const char *key : {"Draw Graph", "Draw Tangent", "Draw Integral", "Izvod", "Color", "Move", "Zoom", "ClearG"})
         Wire(Button(Toolbar1, QString::fromLatin1(key)), [this, key] { Toolbar1_ButtonClick(QString::fromLatin1(key)); });
     for (const char *button : {"Move", "Zoom"}) {
         for (QAction *item : Button(Toolbar1, QString::fromLatin1(button))->menu()->actions()) {
@@ -146,8 +151,14 @@ void frmMain::mnuFile_Click(int index)
         if (frmFunc *w = ActiveForm())
             w->Unload();
         break;
+    case 3:
+        if (frmFunc *w = ActiveForm())
+            DrawFunction(*w);
+        break;
     case 4:
     case 5:
+    case 6:
+    case 7:
         if (!DrawEntryOfFileMenu(index))
             return;
         break;
@@ -162,14 +173,32 @@ void frmMain::mnuFile_Click(int index)
     TryStep([&] { Statusbarka(); });
 }
 
-// The tangent (4) and integral (5) entries of the File menu: false when the
-// command ends without a status-bar refresh (no window, or a refusal shown).
+// "&Draw Function": the polar plot for a polar window, else the Cartesian and parametric one.
+void frmMain::DrawFunction(frmFunc &w)
+{
+    if (w.functionKind() == frmFunc::Polar)
+        w.CrtajPolar();
+    else
+        w.CrtajFJU();
+}
+
+// The tangent (4), integral (5), derivative (6) and swap (7) entries of the
+// File menu: false when the command ends without a status-bar refresh (no
+// window, or a refusal shown).
 bool frmMain::DrawEntryOfFileMenu(int index)
 {
     frmFunc *w = ActiveForm();
     if (!w)
         return false;
     const int kind = w->functionKind();
+    if (index == 7) {
+        if (kind == frmFunc::Polar) {
+            vb::MsgBox(QStringLiteral("Not available for polar functions."), vb::vbInformation | vb::vbOKOnly);
+            return false;
+        }
+        SwapYAndX(*w);
+        return true;
+    }
     if (index == 4) {
         if (kind == frmFunc::Polar) {
             vb::MsgBox(QStringLiteral("Available for Cartesian and Parametric functions."), vb::vbOKOnly,
@@ -186,8 +215,43 @@ bool frmMain::DrawEntryOfFileMenu(int index)
                    QStringLiteral("Integral/Average"));
         return false;
     }
-    TryStep([&] { w->mnuDrawIntegral(); });
+    TryStep([&] {
+        if (index == 5)
+            w->mnuDrawIntegral();
+        else
+            w->CrtajFJUDeriv();
+    });
     return true;
+}
+
+// "S&wap Y - X": the pair drawn with its two texts exchanged (a Cartesian
+// function, held as x = K, y = f, becomes its mirror image in y = x).
+void frmMain::SwapYAndX(frmFunc &w)
+{
+    const QPointer<frmFunc> window = &w;
+    TryStep([&] { w.optFunkcije[frmFunc::Parametric]->setChecked(true); });
+    TryStep([&] {
+        const QString kept = w.txtX->currentText();
+        w.txtX->setEditText(w.txtY->currentText());
+        w.txtY->setEditText(kept);
+    });
+    TryStep([&] {
+        if (window)
+            window->CrtajFJU();
+    });
+}
+
+// A recent function chosen: put back into the active window (a new one when
+// none is open) and drawn.
+void frmMain::mnuRecent_Click(int index)
+{
+    if (!ActiveForm())
+        mnuFile_Click(0);
+    frmFunc *w = ActiveForm();
+    if (!w)
+        return;
+    w->PodeliFje(index);
+    DrawFunction(*w);
 }
 
 // ---- Edit menu: clear, redraw, line width -------------------------------------------------
@@ -212,6 +276,12 @@ void frmMain::mnued3_Click()
     w->ClearGraph(false);
     w->KolkoFunkc = 0;
     w->Zezaj = false;
+}
+
+void frmMain::mnued4_Click()
+{
+    if (frmFunc *w = ActiveForm())
+        w->mnuclhistory();
 }
 
 void frmMain::mnuclearall_Click()

@@ -2,6 +2,7 @@
 
 #include "frmFunc.h"
 
+#include "app/TobraneEvaluator.h"
 #include "app/frmMain.h"
 #include "app/modNew.h"
 #include "app/modRecent.h"
@@ -11,6 +12,7 @@
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
 #include "platform/picturebox.h"
+#include "plot/FunctionText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,6 +77,8 @@ constexpr double kFormHeight = 6960;
 
 // The read-out strip's and the progress label's background.
 constexpr std::uint32_t kStripColour = 0xDFDFDF;
+// The colour of tangent and normal lines (red 241, green 82, blue 35).
+constexpr std::uint32_t kTangentColour = 0x2352F1;
 
 QComboBox *FormulaBox(const QString &name, QWidget *parent)
 {
@@ -127,7 +131,10 @@ QFont PaneFont()
 } // namespace
 
 frmFunc::frmFunc(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      Evaluator1(std::make_unique<Tobrane::Evaluator>()),
+      Evaluator2(std::make_unique<Tobrane::Evaluator>()),
+      Pipeline(std::make_unique<plot::FunctionPipeline>(*Evaluator1))
 {
     setObjectName(QStringLiteral("frmFunc"));
     setFont(PaneFont());
@@ -316,6 +323,8 @@ void frmFunc::BuildHiddenControls()
     lblBoja = HiddenLabel(QStringLiteral("lblBoja"), QString(), this);
     lblgrid = HiddenLabel(QStringLiteral("lblgrid"), QString(), this);
     lblosa = HiddenLabel(QStringLiteral("lblosa"), QString(), this);
+    lblBoja2 = HiddenLabel(QStringLiteral("lblBoja2"), QString(), this);
+    SetSwatchColor(lblBoja2, kTangentColour);
     cmdDrawCage = new QPushButton(QStringLiteral("&Grid"), this);
     cmdDrawCage->setObjectName(QStringLiteral("cmdDrawCage"));
     cmdDrawCage->setToolTip(QStringLiteral(" Show Grid "));
@@ -415,6 +424,8 @@ void frmFunc::LoadHistoryPane()
 void frmFunc::Form_Activate()
 {
     frmMain *frame = frmMain::Instance();
+    // The own evaluator's power rule reads this window's hidden fields.
+    PowerFieldSource::SetActive(this);
     TryStep([&] {
         if (frame)
             frame->SS1->setVisible(true);
@@ -534,9 +545,20 @@ void frmFunc::closeEvent(QCloseEvent *event)
     // A running drawing loop sees the stop request and ends before anything goes.
     StopCrtanje = true;
     Form_Unload();
+    QMdiSubWindow *sub = SubWindow();
+    if (DrawingBusy || redrawing_) {
+        // The loop still works on this window: nothing is deleted under it.
+        // The window goes once the loop has ended (AfterDrawing).
+        deletePending_ = true;
+        if (sub) {
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            sub->hide();
+        }
+        return;
+    }
     // Closed on its own rather than through its child window: the child
     // window (which owns this one) goes as well.
-    if (QMdiSubWindow *sub = SubWindow()) {
+    if (sub) {
         sub->hide();
         sub->deleteLater();
     }

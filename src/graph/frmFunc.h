@@ -15,13 +15,19 @@
 // The members are spread over several files: frmFunc.cpp (controls, life
 // cycle, layout), frmFuncGrid.cpp (the coordinate system), frmFuncView.cpp
 // (zoom, moves, clear), frmFuncInput.cpp (the input panel and the drawing
-// area's events) and frmFuncPlotting.cpp (the plotting members).
+// area's events), frmFuncPlotting.cpp (the plotting members and the value
+// table) and frmFuncHistory.cpp (the history log and the recent entries).
+
+#include "plot/PowerFieldSource.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -43,7 +49,15 @@ class LineControl;
 class PictureBox;
 } // namespace vb
 
-class frmFunc : public QWidget {
+namespace plot {
+class FunctionPipeline;
+} // namespace plot
+
+namespace Tobrane {
+class Evaluator;
+} // namespace Tobrane
+
+class frmFunc : public QWidget, public PowerFieldSource {
     Q_OBJECT
 
 public:
@@ -85,6 +99,21 @@ public:
     // World x of the first and last point of the last Cartesian plot (none before one).
     std::optional<double> Xpoc;
     std::optional<double> Xkraj;
+
+    // How often a running plot lets window events through: at most once in
+    // this many milliseconds (0: after every sample drawn with the pen down).
+    static inline int YieldIntervalMs = 5;
+
+    // A function this window has drawn (not a redraw or derivative): its
+    // kind and its texts as they stood when it was drawn (blanks removed).
+    struct DrawnFunction {
+        int kind;
+        QString yText;
+        QString xText;
+    };
+    // Every function drawn, oldest first. The last KolkoFunkc of them are
+    // the ones on the drawing area: a redraw replays exactly those.
+    const std::vector<DrawnFunction> &DrawnFunctions() const { return drawn_; }
 
     // Program-wide label state: -1 while a label is being placed, else 0; and
     // the colour of the next text label.
@@ -168,6 +197,7 @@ public:
     QLabel *lblBoja = nullptr;          // colour swatches: graph, grid, axes
     QLabel *lblgrid = nullptr;
     QLabel *lblosa = nullptr;
+    QLabel *lblBoja2 = nullptr;         // the tangent colour
     QPushButton *cmdDrawCage = nullptr; // "&Grid": draws the coordinate system
 
     // The background colour of a swatch label.
@@ -245,15 +275,56 @@ public:
 
     // ---- plotting (frmFuncPlotting.cpp) --------------------------------------
 
+    // Draws the current function, then logs, lists and counts it and fills
+    // the value table. A call while a drawing of this window runs returns at
+    // once; a text the syntax check refuses draws and records nothing.
     void CrtajFJU();      // the current Cartesian or parametric function
     void CrtajPolar();    // the current polar function
-    void CrtajFJUAuto();  // redraws without logging
+    // Draw the current function again without logging, counting or listing it.
+    void CrtajFJUAuto();
     void CrtajPolarAuto();
-    void CrtajFJUDeriv(); // the derivative of the Cartesian function
-    // Replots the drawn functions when automatic redraw is on, else forgets them.
+    // Draws the derivative of the Cartesian function in black; records nothing.
+    void CrtajFJUDeriv();
+    // Replots the drawn functions (the last KolkoFunkc of DrawnFunctions)
+    // when automatic redraw is on, else forgets them (KolkoFunkc := 0). A
+    // request while a drawing runs is carried out once it has ended.
     void RedrawFunc();
     // Column widths and headers of the value table.
     void PodeliGrid();
+    // x and y corrected by the last horizontal and vertical move.
+    double PomeriX(double x) const;
+    double PomeriY(double y) const;
+    // The tangent and the normal of the parametric curve at the parameter
+    // k0, drawn as a new function (the request fields TngentaP or NormalkaP,
+    // TngentaXP, fja1P and fja2P are set by the caller for the history log).
+    void unesixPara(double k0);
+    void unesixParaNorm(double k0);
+    // Pen colours: the axes colour (Boje2), the graph colour of the swatch
+    // (Boje3, Boje5), the tangent colour (Boje4).
+    void Boje2() override;
+    void Boje3() override;
+    void Boje4();
+    void Boje5();
+
+    // ---- history log and recent functions (frmFuncHistory.cpp) ---------------
+
+    // Appends the entry of the plot just made to "GraphLog.txt" (a tangent or
+    // normal entry when one is requested), shows the log in every graph
+    // window's history pane and clears the four request flags.
+    void funcSave();
+    // A function text ready for a value request, its variable written "(x)".
+    QString Zagrade(const QString &text) const;
+    // Asks, then empties the history log.
+    void mnuclhistory();
+    // Puts recent-functions entry 1 to 8 of the frame back into the input fields.
+    void PodeliFje(int index);
+
+    // ---- what the own evaluator reads of the active window -------------------
+
+    QString txtImenilacText() const override;
+    QString txtY3Text() const override;
+    QString txtY2Text() const override;
+    QString lblY3Caption() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -326,6 +397,69 @@ private:
     void FillValueTableParametric(double first, double last);
     void FillValueTablePolar();
 
+    // ---- plotting helpers (frmFuncPlotting.cpp) ---------------------------------
+
+    class Canvas;
+    enum class PlotMode { Draw, Replot, Derivative };
+    // The tangent and normal request fields, as a plot found them at its start.
+    struct TangentRequest {
+        bool Tngenta = false, Normalka = false, TngentaP = false, NormalkaP = false;
+        QString TngentaX, fjaT, TngentaXP, fja1P, fja2P;
+        double Slopka = 0;
+    };
+    TangentRequest CurrentRequest() const;
+    void ClearRequestFlags();
+    // One plot: how it was asked for and what it draws.
+    struct PlotJob {
+        PlotMode mode;
+        int kind;
+        QString yText, xText; // the box texts without blanks, as drawn and recorded
+        TangentRequest request;
+    };
+    bool PlotMayStart();
+    void PlotPair(PlotMode mode);
+    void PlotPolar(PlotMode mode);
+    void ParametricLine(double k0, bool normal);
+    // The pen of a new plot: solid, the trace lines hidden, its width.
+    void PreparePen();
+    void ChooseGraphColour();
+    // Runs the sampling loop with the progress label shown.
+    struct TraceSummary {
+        bool anyKept = false;
+        double firstPx = 0, lastPx = 0;
+    };
+    TraceSummary Trace(bool renewWidth, const QString *derivativeText);
+    void RunPlot(bool renewWidth, const QString *derivativeText,
+                 const std::function<void(const TraceSummary &)> &record);
+    void RecordPairPlot(const PlotJob &job, const TraceSummary &trace);
+    void RecordPolarPlot(const PlotJob &job);
+    void RecordDrawn(int kind, const QString &yText, const QString &xText);
+    void AddToList(QComboBox *box, const QString &text, const QString &pairedText = {});
+    void ShowPlotCaptionColour();
+    void EndPlot();
+    void FocusFunctionField();
+    double XOfColumn(double px) const;
+    // Runs what waited for the drawing to end: a redraw, or the window's deletion.
+    void AfterDrawing();
+    // The entries chosen from txtY's list: their kind, then what follows the choice.
+    void SelectKindOfChosenEntry(const QString &text);
+    void ShowChosenEntry();
+    void ReplayEntry(const DrawnFunction &entry);
+    // The tables of given texts; every failure leaves the empty table.
+    void FillCartesianTable(const QString &yText, const std::optional<double> &first,
+                            const std::optional<double> &last);
+    void FillParametricTable(const QString &yText, const QString &xText, double first, double last);
+    void FillPolarTable(const QString &rText);
+    void ShowTable(const QStringList &headers, const std::vector<QStringList> &rows);
+    void SetTableTitle();
+
+    // ---- history helpers (frmFuncHistory.cpp) ----------------------------------
+
+    void WriteHistoryEntry(const TangentRequest &request, int kind, const QString &lineY, const QString &lineX);
+    QString ValueAtPointText(const QString &text, const QString &point, int decimals);
+    // Every open graph window's pane shows the log as it now is.
+    void ReloadHistoryPanes();
+
     // ---- private view state -----------------------------------------------------
 
     double GridStep = 30;   // pixels per world unit
@@ -346,4 +480,15 @@ private:
     QString LogYText;       // texts of the plot in progress, for the history log
     QString LogXText;
     bool unloaded_ = false;
+
+    // ---- plotting state ---------------------------------------------------------------
+
+    std::unique_ptr<Tobrane::Evaluator> Evaluator1; // the window's evaluator component instances
+    std::unique_ptr<Tobrane::Evaluator> Evaluator2;
+    std::unique_ptr<plot::FunctionPipeline> Pipeline; // YText, XText, SyntaxEval, F, F2
+    bool FuncPlotted = false;    // a function has been drawn (the read-out shows its values)
+    std::vector<DrawnFunction> drawn_;
+    bool redrawing_ = false;     // RedrawFunc is replaying
+    bool redrawPending_ = false; // a redraw was asked for while a drawing ran
+    bool deletePending_ = false; // closed while a drawing ran: deleted once it has ended
 };

@@ -103,25 +103,42 @@ void frmFunc::txtX_Click()
         frame->Statusbarka();
 }
 
-// An entry of the formula list was chosen (also each entry a redraw replays).
+// An entry of the formula list was chosen: the window takes its kind (and a
+// parametric entry its x formula), then shows, draws and tabulates it.
 void frmFunc::txtY_Click()
 {
-    const QString text = txtY->currentText();
-    if (HasParameter(text)) {
-        // A text drawn as a parametric y formula goes with the x formula drawn
-        // with it; any other text with K is polar. An empty list decides nothing.
-        for (int i = 0; i < cmbR3->count(); ++i) {
-            if (cmbR3->itemText(i) != text) {
-                optFunkcije[Polar]->setChecked(true);
-                continue;
-            }
-            txtX->setEditText(txtX->itemText(i));
-            optFunkcije[Parametric]->setChecked(true);
-            break;
-        }
-    } else {
-        optFunkcije[Cartesian]->setChecked(true);
+    SelectKindOfChosenEntry(txtY->currentText());
+    ShowChosenEntry();
+}
+
+void frmFunc::SelectKindOfChosenEntry(const QString &text)
+{
+    // A text this window has drawn goes with the kind and x formula it was drawn with.
+    for (auto it = drawn_.crbegin(); it != drawn_.crend(); ++it) {
+        if (it->yText != text)
+            continue;
+        optFunkcije[it->kind]->setChecked(true);
+        txtX->setEditText(it->xText);
+        return;
     }
+    if (!HasParameter(text)) {
+        optFunkcije[Cartesian]->setChecked(true);
+        return;
+    }
+    // A text drawn as a parametric y formula goes with the x formula drawn
+    // with it; any other text with K is polar.
+    const int i = cmbR3->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) {
+        optFunkcije[Polar]->setChecked(true);
+        return;
+    }
+    const QVariant paired = cmbR3->itemData(i);
+    txtX->setEditText(paired.isValid() ? paired.toString() : txtX->itemText(i));
+    optFunkcije[Parametric]->setChecked(true);
+}
+
+void frmFunc::ShowChosenEntry()
+{
     if (frmMain *frame = frmMain::Instance())
         frame->Statusbarka();
     QPalette palette = lblPointtab->palette();

@@ -154,22 +154,32 @@ bool FunctionPipeline::SyntaxPreCheck(const QString &text)
 
 double FunctionPipeline::F(double x)
 {
-    return valueAt(YText, x, nullptr);
+    return TryF(x).value_or(0);
 }
 
 double FunctionPipeline::F2(double k, double y)
 {
-    return valueAt(XText, k, &y);
+    return TryF2(k, y).value_or(0);
 }
 
 double FunctionPipeline::FMis(double x)
 {
-    return valueAt(ReadoutText, x, nullptr);
+    return valueAt(ReadoutText, x, nullptr).value_or(0);
+}
+
+std::optional<double> FunctionPipeline::TryF(double x)
+{
+    return valueAt(YText, x, nullptr);
+}
+
+std::optional<double> FunctionPipeline::TryF2(double k, double y)
+{
+    return valueAt(XText, k, &y);
 }
 
 // The value of a prepared text with K, and optionally Y, replaced by the
-// bracketed value texts; 0 when a step fails (no closing "PopAll()" then).
-double FunctionPipeline::valueAt(const QString &prepared, double k, const double *y)
+// bracketed value texts; nullopt when a step fails (no closing "PopAll()" then).
+std::optional<double> FunctionPipeline::valueAt(const QString &prepared, double k, const double *y)
 {
     try {
         Evaluator &replacer = SyntaxEval();
@@ -178,7 +188,7 @@ double FunctionPipeline::valueAt(const QString &prepared, double k, const double
             text = replacer.ReplaceText(text, QStringLiteral("Y"), bracketed(vb::CStr(*y)));
         return ValueRequest(evaluator1_, text);
     } catch (const vb::RuntimeError &) {
-        return 0;
+        return std::nullopt;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Evaluator;
 namespace Tobrane {
@@ -111,9 +112,12 @@ public:
     double F(double x);
     double F2(double k, double y);
     double FMis(double x);
+    // F and F2 with a failure told apart from a value of 0 (nullopt).
+    std::optional<double> TryF(double x);
+    std::optional<double> TryF2(double k, double y);
 
 private:
-    double valueAt(const QString &prepared, double k, const double *y);
+    std::optional<double> valueAt(const QString &prepared, double k, const double *y);
 
     Tobrane::Evaluator &evaluator1_;
     std::unique_ptr<Evaluator> syntaxEval_;

@@ -134,18 +134,18 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
     frmMain &frame = Start();
     for (QAction *available : {frame.mnuFile[0], frame.mnuFile[1], frame.mnuFile[13], frame.mnuFile[15],
                                frame.mnuWin[1], frame.mnuWinall[4], frame.mnuView[3], frame.mnuHelp[0],
-                               frame.mnuHelp[4], frame.mnuZoom[0], frame.mnued3,
-                               frmMain::Button(frame.Toolbar2, "New"), frmMain::Button(frame.Toolbar1, "ClearG")})
+                               frame.mnuHelp[4], frame.mnuZoom[0], frame.mnued3, frame.mnuFile[3], frame.mnuFile[6],
+                               frmMain::Button(frame.Toolbar2, "New"), frmMain::Button(frame.Toolbar1, "ClearG"),
+                               frmMain::Button(frame.Toolbar1, "Draw Graph")})
         EXPECT_TRUE(available->isEnabled()) << available->objectName().toStdString();
-    for (QAction *later : {frame.mnuFile[3], frame.mnuFile[6], frame.mnujpg, frame.mnued1, frame.mnuColor[0],
-                           frame.mnuOptions, frame.mnuTools[0], frame.mnuTools[14],
-                           frmMain::Button(frame.Toolbar1, "Draw Graph"), frmMain::Button(frame.Toolbar3, "Matrix"),
+    for (QAction *later : {frame.mnuFile[10], frame.mnujpg, frame.mnued1, frame.mnuColor[0], frame.mnuOptions,
+                           frame.mnuTools[0], frame.mnuTools[14], frmMain::Button(frame.Toolbar3, "Matrix"),
                            frmMain::Button(frame.Toolbar4, "Tabela")})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
     // Opening a menu enables by the window's kind only what is available.
     emit frame.mnuFile0->aboutToShow();
     emit frame.mnuttols0->aboutToShow();
-    EXPECT_FALSE(frame.mnuFile[6]->isEnabled());
+    EXPECT_TRUE(frame.mnuFile[6]->isEnabled());
     EXPECT_FALSE(frame.mnuTools[3]->isEnabled());
 }
 
@@ -153,21 +153,25 @@ TEST_F(FrameTest, EnablingFollowsTheWindowsKindOnceACommandIsWired)
 {
     frmMain &frame = Start();
     int runs = 0;
-    frame.Wire(frame.mnuFile[6], [&] { ++runs; });
+    frame.Wire(frame.mnuTools[3], [&] { ++runs; });
     frame.Wire(frame.mnuTools[1], [&] { ++runs; });
     frmFunc *w = frmMain::ActiveForm();
     w->optFunkcije[3]->setChecked(true); // polar
     emit frame.mnuFile0->aboutToShow();
     emit frame.mnuttols0->aboutToShow();
     EXPECT_FALSE(frame.mnuFile[6]->isEnabled());
+    EXPECT_FALSE(frame.mnuTools[3]->isEnabled());
     EXPECT_FALSE(frame.mnuTools[1]->isEnabled());
     w->optFunkcije[2]->setChecked(true); // parametric
     emit frame.mnuttols0->aboutToShow();
     EXPECT_TRUE(frame.mnuTools[1]->isEnabled());
+    EXPECT_FALSE(frame.mnuTools[3]->isEnabled());
     w->optFunkcije[1]->setChecked(true);
     emit frame.mnuFile0->aboutToShow();
+    emit frame.mnuttols0->aboutToShow();
     EXPECT_TRUE(frame.mnuFile[6]->isEnabled());
-    frame.mnuFile[6]->trigger();
+    EXPECT_TRUE(frame.mnuTools[3]->isEnabled());
+    frame.mnuTools[3]->trigger();
     EXPECT_EQ(runs, 1);
 }
 

@@ -171,9 +171,13 @@ TEST_F(FrameTest, ClearGridAndRedrawGridAskBeforeErasing)
     Dialogs().answerMsg(vb::vbOK);
     frame.mnuclearall->trigger();
     EXPECT_EQ(w->pDraw->Point(o, 10), 0xF5F5F5); // blank
+    // The erased functions are forgotten: nothing more to ask about.
+    EXPECT_EQ(w->KolkoFunkc, 0);
+    DrawnWithoutAutoRedraw(*w);
     Dialogs().answerMsg(vb::vbOK);
     frame.mnuredraw->trigger();
     EXPECT_EQ(w->pDraw->Point(o, 10), 0);
+    EXPECT_EQ(w->KolkoFunkc, 0);
 }
 
 TEST_F(FrameTest, FunctionTypeMenuSwitchesTheWindowsKind)

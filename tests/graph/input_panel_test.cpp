@@ -152,10 +152,10 @@ TEST_F(GraphTest, ChoosingADrawnEntrySetsItsKind)
     Choose(w.txtY, 3); // the first parametric formula
     EXPECT_EQ(w.functionKind(), frmFunc::Parametric);
     EXPECT_EQ(w.txtX->currentText(), "cos(k)");
-    // With no parametric formulas drawn a text with K leaves the kind alone.
+    // With no parametric formulas drawn a text with K is polar.
     w.cmbR3->clear();
-    Choose(w.txtY, 2);
-    EXPECT_EQ(w.functionKind(), frmFunc::Parametric);
+    Choose(w.txtY, 1);
+    EXPECT_EQ(w.functionKind(), frmFunc::Polar);
     EXPECT_EQ(w.lblPointtab->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// The function history log "GraphLog.txt" in the data folder: one entry for
+// every function, tangent or normal a graph window draws, shared by all
+// graph windows, only ever appended to (or emptied by the clear command).
+//
+// An entry is an empty line, the entry's lines and an underline (a blank and
+// 36 underscores), every line ending in CR LF. The texts here know nothing of
+// windows: the graph window computes the values it writes.
+
+#include <QString>
+#include <QStringList>
+
+namespace HistoryLog {
+
+// The log's path.
+QString FilePath();
+
+// The whole entry text for lines (the empty line first, the underline last).
+QString EntryText(const QStringList &lines);
+
+// The lines of a function entry by kind (1 Cartesian, 2 parametric, 3 polar),
+// from the texts as typed: " Y(X) = " with the text lower-cased and k made x;
+// " Y(K) = " and " X = " as typed; " R(K) = " as typed.
+QStringList FunctionLines(int kind, const QString &yText, const QString &xText);
+
+// A Cartesian tangent or normal: the function fjaT, the point x0 as typed,
+// its y0 (already a text), the slope and the line drawn.
+QStringList CartesianTangentLines(bool normal, const QString &fjaT, const QString &x0, const QString &y0,
+                                  double slope, const QString &lineText);
+
+// A parametric tangent or normal: the curve's y and x texts (already in the
+// log's form, see ParametricLogText), the parameter as typed, the point and
+// the two texts of the line drawn.
+QStringList ParametricTangentLines(bool normal, const QString &yText, const QString &xText, const QString &k0,
+                                   const QString &x0, const QString &y0, const QString &lineY, const QString &lineX);
+
+// A Cartesian text in the log: lower case, every "k" made "x".
+QString CartesianLogText(const QString &text);
+// A parametric curve text in the log: lower case, every "k" made "(x)".
+QString ParametricLogText(const QString &text);
+
+// A function text ready for a value request: blanks removed, brackets made
+// parentheses, lower case, "exp" -> "ep", "fix" -> "stl", "k" -> "x", "x" -> "(x)".
+QString Zagrade(const QString &text);
+// Zagrade(text) with its variable replaced by the point: "(" point ")".
+// A point typed with a decimal comma reads as with a point.
+QString ValueText(const QString &text, const QString &point);
+
+// The log's text ("" when it is missing or unreadable).
+QString Read();
+
+// Appends the entry. A missing log is first created with fallbackText (the
+// log as the calling window last showed it). The file is replaced only once
+// the new text is complete. False, with the reason, when it could not be written.
+bool Append(const QString &entry, const QString &fallbackText, QString *error = nullptr);
+
+// Empties the log (creating it when missing). False, with the reason, on failure.
+bool Clear(QString *error = nullptr);
+
+} // namespace HistoryLog

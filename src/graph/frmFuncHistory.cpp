@@ -1,0 +1,149 @@
+// The graph window's share of the function history log (its entries and
+// the clear command), the split of a recent-functions entry back into the
+// input fields, and what the own evaluator reads of the window.
+
+#include "frmFunc.h"
+
+#include "app/TobraneEvaluator.h"
+#include "app/frmMain.h"
+#include "graph/HistoryLog.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "plot/FunctionText.h"
+#include "plot/RecentEntry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+void ReportLogFailure(const QString &reason)
+{
+    vb::MsgBox(QStringLiteral("The function history could not be written to ") + HistoryLog::FilePath() +
+                   QStringLiteral(": ") + reason,
+               vb::vbExclamation);
+}
+
+// The pane's text with the log's line ends.
+QString WithLogLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+// ---- entries ---------------------------------------------------------------------------------
+
+void frmFunc::funcSave()
+{
+    WriteHistoryEntry(CurrentRequest(), functionKind(), txtY->currentText(), txtX->currentText());
+}
+
+QString frmFunc::Zagrade(const QString &text) const
+{
+    return HistoryLog::Zagrade(text);
+}
+
+// The value of a text at a point as the entry writes it; "" when the
+// evaluator cannot give it.
+QString frmFunc::ValueAtPointText(const QString &text, const QString &point, int decimals)
+{
+    try {
+        return vb::CStr(vb::Round(plot::ValueRequest(*Evaluator1, HistoryLog::ValueText(text, point)), decimals));
+    } catch (const vb::RuntimeError &) {
+        return QString();
+    }
+}
+
+// The entry of a plot: the tangent or normal line it drew (lineY, lineX)
+// when one was requested, else its function (the log copies) by kind.
+void frmFunc::WriteHistoryEntry(const TangentRequest &request, int kind, const QString &lineY, const QString &lineX)
+{
+    QStringList lines;
+    if (request.TngentaP || request.NormalkaP) {
+        const QString yCurve = HistoryLog::ParametricLogText(request.fja1P);
+        const QString xCurve = HistoryLog::ParametricLogText(request.fja2P);
+        if (fja1P == request.fja1P && fja2P == request.fja2P) {
+            fja1P = yCurve;
+            fja2P = xCurve;
+        }
+        const QString x0 = ValueAtPointText(xCurve, request.TngentaXP, 4);
+        const QString y0 = ValueAtPointText(yCurve, request.TngentaXP, 4);
+        lines = HistoryLog::ParametricTangentLines(!request.TngentaP, yCurve, xCurve, request.TngentaXP, x0, y0,
+                                                   lineY, lineX);
+    } else if (request.Tngenta || request.Normalka) {
+        const QString y0 = ValueAtPointText(request.fjaT, request.TngentaX, 5);
+        lines = HistoryLog::CartesianTangentLines(!request.Tngenta, request.fjaT, request.TngentaX, y0, request.Slopka,
+                                                  lineY);
+    } else {
+        lines = HistoryLog::FunctionLines(kind, LogYText, LogXText);
+    }
+    QString error;
+    if (!HistoryLog::Append(HistoryLog::EntryText(lines), WithLogLineEnds(rtb->toPlainText()), &error))
+        ReportLogFailure(error);
+    ReloadHistoryPanes();
+    ClearRequestFlags();
+}
+
+void frmFunc::ReloadHistoryPanes()
+{
+    LoadHistoryPane();
+    if (frmMain *frame = frmMain::Instance())
+        for (frmFunc *w : frame->GraphWindows())
+            if (w != this)
+                w->LoadHistoryPane();
+}
+
+void frmFunc::mnuclhistory()
+{
+    if (vb::MsgBox(QStringLiteral("Clear Function History?"), vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) !=
+        vb::vbYes)
+        return;
+    QString error;
+    if (!HistoryLog::Clear(&error))
+        ReportLogFailure(error);
+    ReloadHistoryPanes();
+}
+
+// ---- recent functions ----------------------------------------------------------------------
+
+void frmFunc::PodeliFje(int index)
+{
+    frmMain *frame = frmMain::Instance();
+    if (!frame || index < 1 || index >= static_cast<int>(frame->mnuRecent.size()) || !frame->mnuRecent[index])
+        return;
+    const plot::RecentEntrySplit split = plot::SplitRecentFunctionEntry(frame->mnuRecent[index]->text());
+    if (split.yText)
+        txtY->setEditText(*split.yText);
+    if (split.xText)
+        txtX->setEditText(*split.xText);
+    if (split.kind != 0)
+        optFunkcije[split.kind]->setChecked(true);
+}
+
+// ---- what the own evaluator reads -------------------------------------------------------------
+
+QString frmFunc::txtImenilacText() const
+{
+    return txtImenilac->text();
+}
+
+QString frmFunc::txtY3Text() const
+{
+    return txtY3->text();
+}
+
+QString frmFunc::txtY2Text() const
+{
+    return txtY2->text();
+}
+
+QString frmFunc::lblY3Caption() const
+{
+    return lblY3->text();
+}
