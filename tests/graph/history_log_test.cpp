@@ -1,0 +1,163 @@
+// The function history log: the entries the plots append, tangent and
+// normal entries, the panes of all windows, clearing, and failures.
+
+#include "plot_fixture.h"
+
+#include "platform/vb.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QByteArray kUnderline = " ____________________________________\r\n";
+
+QByteArray Entry(const QByteArray &lines)
+{
+    return "\r\n" + lines + kUnderline;
+}
+
+} // namespace
+
+TEST_F(PlotTest, EveryKindAppendsItsEntryAsTyped)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "SIN(X)");
+    Draw(w, frmFunc::Parametric, "Sin(K)", "Cos(K)");
+    Draw(w, frmFunc::Polar, "2*Sin(3*K)-1");
+    Dialogs().answerMsg(vb::vbOK); // the value table refuses K in a Cartesian text
+    Draw(w, frmFunc::Cartesian, "Cos(K) + 1"); // K reads as x in a Cartesian entry
+    EXPECT_EQ(LogBytes(), Entry(" Y(X) = sin(x)\r\n") + Entry(" Y(K) = Sin(K)\r\n X = Cos(K)\r\n") +
+                              Entry(" R(K) = 2*Sin(3*K)-1\r\n") + Entry(" Y(X) = cos(x)+1\r\n"));
+    // The pane shows the file.
+    EXPECT_EQ(w.rtb->toPlainText(), QString::fromUtf8(LogBytes()).replace("\r\n", "\n"));
+    // The public member writes the entry of the last plot once more.
+    w.funcSave();
+    EXPECT_EQ(LogEntries(), 5);
+}
+
+TEST_F(PlotTest, EveryPaneShowsTheLogAndNoPaneOverwritesIt)
+{
+    frmFunc &first = Window();
+    frame_->mnuFile[0]->trigger();
+    frmFunc &second = *frmMain::ActiveForm();
+    Draw(second, frmFunc::Cartesian, "x");
+    EXPECT_TRUE(first.rtb->toPlainText().contains(" Y(X) = x"));
+    // Cleared from the first window: the second's pane follows, and its next
+    // entry does not bring back the old text.
+    Dialogs().answerMsg(vb::vbYes);
+    first.mnuclhistory();
+    EXPECT_EQ(LogBytes(), "");
+    EXPECT_EQ(second.rtb->toPlainText(), "");
+    Draw(second, frmFunc::Cartesian, "x/2");
+    EXPECT_EQ(LogBytes(), Entry(" Y(X) = x/2\r\n"));
+    EXPECT_EQ(first.rtb->toPlainText(), second.rtb->toPlainText());
+}
+
+TEST_F(PlotTest, AMissingLogStartsAgainFromThePane)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x");
+    ASSERT_TRUE(QFile::remove(HistoryLog::FilePath()));
+    Draw(w, frmFunc::Cartesian, "x/2");
+    EXPECT_EQ(LogBytes(), Entry(" Y(X) = x\r\n") + Entry(" Y(X) = x/2\r\n"));
+}
+
+TEST_F(PlotTest, ClearingTheHistoryAsksFirst)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x");
+    const QByteArray log = LogBytes();
+    Dialogs().answerMsg(vb::vbNo);
+    frame_->mnued4->trigger();
+    const ShownBox box = Dialogs().shown().back();
+    EXPECT_EQ(box.prompt, "Clear Function History?");
+    EXPECT_EQ(box.buttons, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2);
+    EXPECT_EQ(box.title, vb::AppTitle());
+    EXPECT_EQ(LogBytes(), log);
+    Dialogs().answerMsg(vb::vbYes);
+    frame_->mnued4->trigger();
+    EXPECT_TRUE(QFile::exists(HistoryLog::FilePath()));
+    EXPECT_EQ(LogBytes(), "");
+    EXPECT_EQ(w.rtb->toPlainText(), "");
+    // The notepad is not there yet: its history commands stay off.
+    EXPECT_FALSE(frame_->mnuFile[10]->isEnabled());
+    EXPECT_FALSE(frame_->mnuFile3->isEnabled());
+}
+
+TEST_F(PlotTest, ALogThatCannotBeWrittenIsReportedAndThePlotStands)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x");
+    ASSERT_TRUE(QFile::remove(HistoryLog::FilePath()));
+    ASSERT_TRUE(QDir().mkdir(HistoryLog::FilePath())); // a folder where the file should be
+    Dialogs().answerMsg(vb::vbOK);
+    Draw(w, frmFunc::Cartesian, "x/2");
+    EXPECT_TRUE(Dialogs().lastMessage().startsWith("The function history could not be written to " +
+                                                   HistoryLog::FilePath()));
+    EXPECT_EQ(Dialogs().shown().back().buttons, vb::vbExclamation);
+    EXPECT_EQ(w.KolkoFunkc, 2);
+    EXPECT_TRUE(CurveAt(w, 2, 1));
+    // Clearing fails the same way; the pane keeps showing what the log holds.
+    Dialogs().answerMsg(vb::vbYes).answerMsg(vb::vbOK);
+    w.mnuclhistory();
+    EXPECT_TRUE(Dialogs().lastMessage().startsWith("The function history could not be written"));
+}
+
+TEST_F(PlotTest, TangentEntriesOfParametricCurves)
+{
+    frmFunc &w = Window();
+    const struct {
+        bool normal;
+        const char *k0text;
+        double k0;
+        QByteArray lines;
+    } cases[] = {
+        {false, "1", 1,
+         " Tangent for Parametric Function: \r\n Y = (x)^2\r\n X = (x)\r\n K = 1\r\n X = 1; Y = 1\r\n"
+         " Tangent Line: Y = 2*x-1; X = K\r\n"},
+        {true, "0,5", 0.5, // a decimal comma as typed
+         " Normal for Parametric Function: \r\n Y = (x)^2\r\n X = (x)\r\n K = 0,5\r\n X = 0.5; Y = 0.25\r\n"
+         " Normal Line: Y = -1*x+0.75; X = K\r\n"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(!QFile::exists(HistoryLog::FilePath()) || QFile::remove(HistoryLog::FilePath()));
+        w.rtb->clear();
+        w.optFunk(frmFunc::Parametric);
+        w.txtY->setEditText("K^2");
+        w.txtX->setEditText("K");
+        // What the tangent dialog sets before it calls the member.
+        w.TngentaXP = c.k0text;
+        w.fja1P = w.txtY->currentText();
+        w.fja2P = w.txtX->currentText();
+        (c.normal ? w.NormalkaP : w.TngentaP) = true;
+        c.normal ? w.unesixParaNorm(c.k0) : w.unesixPara(c.k0);
+        EXPECT_EQ(LogBytes(), Entry(c.lines)) << c.k0text;
+        EXPECT_FALSE(w.TngentaP || w.NormalkaP || w.Tngenta || w.Normalka);
+        EXPECT_EQ(w.fja1P, "(x)^2");
+    }
+    // The next plot logs a plain function entry.
+    Draw(w, frmFunc::Cartesian, "x");
+    EXPECT_TRUE(LogBytes().endsWith(Entry(" Y(X) = x\r\n")));
+}
+
+TEST_F(PlotTest, TangentEntryOfACartesianFunction)
+{
+    frmFunc &w = Window();
+    // What the Cartesian tangent member leaves before it draws the line.
+    w.fjaT = "X^2";
+    w.TngentaX = "1";
+    w.Slopka = 2;
+    w.Tngenta = true;
+    Draw(w, frmFunc::Cartesian, "2*X-1");
+    EXPECT_EQ(LogBytes(), Entry(" Tangent for Y = x^2\r\n X = 1; Y = 1\r\n Slope: 2\r\n Tangent Line: 2*x-1\r\n"));
+    w.fjaT = "sqr(x)";
+    w.TngentaX = "-1";
+    w.Slopka = -0.5;
+    w.Normalka = true;
+    Draw(w, frmFunc::Cartesian, "x");
+    EXPECT_TRUE(LogBytes().endsWith(
+        Entry(" Normal for Y = sqr(x)\r\n X = -1; Y = -1.#IND\r\n Slope: -0.5\r\n Normal Line: x\r\n")));
+    EXPECT_FALSE(w.Tngenta || w.Normalka);
+}
