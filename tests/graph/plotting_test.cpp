@@ -334,3 +334,36 @@ TEST_F(PlotTest, MoveCorrections)
     w.mnuCenter();
     EXPECT_EQ(w.PomeriX(2.5), 2.5);
 }
+
+TEST_F(PlotTest, TheCartesianTableRangeIsBounded)
+{
+    frmFunc &w = Window();
+    StoreGrid("Autored", "0");
+    w.txtY->addItem("x");
+    w.txtY->setCurrentIndex(0);
+    // Rounded to whole numbers, halves to even: 2.5 to 5.5 gives the rows 2 to 6.
+    w.Xpoc = 2.5;
+    w.Xkraj = 5.5;
+    emit w.txtY->activated(0);
+    EXPECT_EQ(w.MS1->Rows(), 6);
+    EXPECT_EQ(TableRow(w, 1)[0], "2");
+    EXPECT_EQ(TableRow(w, 5)[0], "6");
+    // More rows than a table holds: said, and the table left empty.
+    w.Xpoc = -20000;
+    w.Xkraj = 20000;
+    Dialogs().answerMsg(vb::vbOK);
+    emit w.txtY->activated(0);
+    EXPECT_EQ(Dialogs().lastMessage(), "The value table holds at most 32767 rows.");
+    EXPECT_EQ(w.MS1->Rows(), 2);
+    // Beyond 16 bits: the empty table, nothing said.
+    w.Xkraj = 40000;
+    emit w.txtY->activated(0);
+    EXPECT_EQ(w.MS1->Rows(), 2);
+    EXPECT_EQ(TableRow(w, 0), QStringList({"X", "Y", "Y'"}));
+    // No plot yet: the one row x = 0.
+    w.Xpoc.reset();
+    w.Xkraj.reset();
+    emit w.txtY->activated(0);
+    EXPECT_EQ(w.MS1->Rows(), 2);
+    EXPECT_EQ(TableRow(w, 1), QStringList({"0", "0", "1"}));
+}
