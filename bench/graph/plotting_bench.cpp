@@ -118,20 +118,11 @@ void BM_TraceSinValuesOnly(benchmark::State &state)
         void Progress(int) override {}
         bool StopRequested() const override { return false; }
     } canvas;
-    class Values : public plot::PlotFunctions {
-    public:
-        explicit Values(plot::FunctionPipeline &p) : p_(p) {}
-        std::optional<double> Y(double t) override { return p_.TryF(t); }
-        std::optional<double> X(double t, double y) override { return p_.TryF2(t, y); }
-
-    private:
-        plot::FunctionPipeline &p_;
-    };
     Tobrane::Evaluator evaluator;
     plot::FunctionPipeline pipeline(evaluator);
     pipeline.YText = QStringLiteral("SIN(K)");
     pipeline.XText = QStringLiteral("K");
-    Values values(pipeline);
+    plot::PipelineValues values(pipeline);
     for (auto _ : state)
         benchmark::DoNotOptimize(plot::TraceCurve(canvas, values).lastPx);
 }

@@ -41,22 +41,11 @@ constexpr std::size_t kMaxDrawnFunctions = 32767;
 
 const QString kStartCaption = QStringLiteral("Done...    0 %");
 
-// The values of the sampling loop from the window's prepared texts.
-class PipelineFunctions : public plot::PlotFunctions {
-public:
-    explicit PipelineFunctions(plot::FunctionPipeline &pipeline) : pipeline_(pipeline) {}
-    std::optional<double> Y(double t) override { return pipeline_.TryF(t); }
-    std::optional<double> X(double t, double yCut) override { return pipeline_.TryF2(t, yCut); }
-
-private:
-    plot::FunctionPipeline &pipeline_;
-};
-
 // The derivative graph: the point of each kept sample takes the row of f'(x).
-class DerivativeFunctions : public PipelineFunctions {
+class DerivativeFunctions : public plot::PipelineValues {
 public:
     DerivativeFunctions(plot::FunctionPipeline &pipeline, Tobrane::Evaluator &evaluator, const QString &derivativeText)
-        : PipelineFunctions(pipeline), evaluator_(evaluator), text_(derivativeText)
+        : PipelineValues(pipeline), evaluator_(evaluator), text_(derivativeText)
     {
     }
     std::optional<double> Row(double x, double) override
@@ -176,7 +165,7 @@ frmFunc::TraceSummary frmFunc::Trace(bool renewWidth, const QString *derivativeT
     lblPerCent->repaint();
 
     Canvas canvas(*this, renewWidth);
-    PipelineFunctions values(*Pipeline);
+    plot::PipelineValues values(*Pipeline);
     std::optional<DerivativeFunctions> slopes;
     if (derivativeText)
         slopes.emplace(*Pipeline, *Evaluator1, *derivativeText);

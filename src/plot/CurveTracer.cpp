@@ -1,5 +1,7 @@
 #include "CurveTracer.h"
 
+#include "FunctionText.h"
+
 #include <cmath>
 
 namespace plot {
@@ -61,6 +63,16 @@ int Percent(const PlotCanvas &canvas, double k)
 }
 
 } // namespace
+
+std::optional<double> PipelineValues::Y(double t)
+{
+    return pipeline_.TryF(t);
+}
+
+std::optional<double> PipelineValues::X(double t, double yCut)
+{
+    return pipeline_.TryF2(t, yCut);
+}
 
 double SampleParameter(double k)
 {

@@ -19,6 +19,8 @@
 
 namespace plot {
 
+class FunctionPipeline;
+
 // Where the curve is drawn, in pixels of the drawing area.
 class PlotCanvas {
 public:
@@ -60,6 +62,17 @@ public:
         (void)x;
         return y;
     }
+};
+
+// The values of a window's prepared texts: y from F, x from F2.
+class PipelineValues : public PlotFunctions {
+public:
+    explicit PipelineValues(FunctionPipeline &pipeline) : pipeline_(pipeline) {}
+    std::optional<double> Y(double t) override;
+    std::optional<double> X(double t, double yCut) override;
+
+private:
+    FunctionPipeline &pipeline_;
 };
 
 // Largest magnitude of a value that is drawn.
