@@ -451,7 +451,6 @@ private:
     void FillParametricTable(const QString &yText, const QString &xText, double first, double last);
     void FillPolarTable(const QString &rText);
     void ShowTable(const QStringList &headers, const std::vector<QStringList> &rows);
-    void SetTableTitle();
 
     // ---- history helpers (frmFuncHistory.cpp) ----------------------------------
 

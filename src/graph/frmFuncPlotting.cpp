@@ -80,15 +80,13 @@ void RefreshStatusBar()
         frame->Statusbarka();
 }
 
-// A line's text "m*x+c" of slope m through the intercept term: written with
-// the sign the term's own sign asks for ("*x" alone for 0).
-QString LineText(double slope, double term, bool termIsNegatedIntercept)
+// The text of the line y = m*x + b: "m*x+b", "m*x-|b|", or "m*x" for b = 0.
+QString LineText(double slope, double intercept)
 {
     const QString m = vb::CStr(slope);
-    if (term == 0)
+    if (intercept == 0)
         return m + QStringLiteral("*x");
-    const bool plus = termIsNegatedIntercept ? term < 0 : term > 0;
-    return m + (plus ? QStringLiteral("*x+") : QStringLiteral("*x-")) + vb::CStr(std::fabs(term));
+    return m + (intercept > 0 ? QStringLiteral("*x+") : QStringLiteral("*x-")) + vb::CStr(std::fabs(intercept));
 }
 
 } // namespace
@@ -518,12 +516,14 @@ void frmFunc::ParametricLine(double k0, bool normal)
     const double x0 = vb::Round(valueOf(*Evaluator2, xText), 4);
     const double dx = slopeOf(*Evaluator2, xText);
 
-    const double across = normal ? dy : dx; // zero: the line is vertical
+    // The tangent has the slope dy/dx; the normal -dx/dy. A zero
+    // denominator (exactly, unrounded) makes the line vertical.
+    const double across = normal ? dy : dx;
     if (across != 0) {
         const double m = vb::Round((normal ? dx : dy) / across, 4);
-        const double term = vb::Round(normal ? m * x0 + y0 : m * x0 - y0, 4);
+        const double intercept = normal ? vb::Round(m * x0 + y0, 4) : -vb::Round(m * x0 - y0, 4);
         optFunkcije[Cartesian]->setChecked(true);
-        txtY->setEditText(normal ? LineText(-1 * m, term, false) : LineText(m, term, true));
+        txtY->setEditText(LineText(normal ? -1 * m : m, intercept));
         txtX->setEditText(QStringLiteral("K"));
     } else {
         optFunkcije[Parametric]->setChecked(true);
@@ -602,11 +602,6 @@ void frmFunc::ShowTable(const QStringList &headers, const std::vector<QStringLis
         for (int col = 0; col < columns; ++col)
             MS1->SetTextMatrix(row + 1, col, rows[row][col]);
     MS1->setVisible(true);
-    SetTableTitle();
-}
-
-void frmFunc::SetTableTitle()
-{
     lblPointtab->setText(QStringLiteral("Value Tables for ") + windowTitle());
 }
 
