@@ -8,9 +8,9 @@
 #include "app/modRecent.h"
 #include "app/TryStep.h"
 #include "graph/GraphSettings.h"
+#include "graph/HistoryLog.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "platform/paths.h"
 #include "platform/picturebox.h"
 #include "plot/FunctionText.h"
 
@@ -18,9 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <cmath>
 
@@ -412,13 +410,10 @@ void frmFunc::Form_Load()
 
 void frmFunc::LoadHistoryPane()
 {
-    const QString path = QDir(vb::DataFolder()).filePath(QStringLiteral("GraphLog.txt"));
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        rtb->clear();
-        return;
-    }
-    rtb->setPlainText(QString::fromUtf8(file.readAll()));
+    rtb->setPlainText(HistoryLog::Read());
+    // The newest entry in view.
+    rtb->moveCursor(QTextCursor::End);
+    rtb->ensureCursorVisible();
 }
 
 void frmFunc::Form_Activate()
