@@ -262,7 +262,10 @@ void frmFunc::BuildInputPane()
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
     }
-    connect(txtY, &QComboBox::activated, this, [this] { txtY_Click(); });
+    connect(txtY, &QComboBox::activated, this, [this] {
+        if (!leavingFormulaBox_)
+            txtY_Click();
+    });
     connect(txtX, &QComboBox::activated, this, [this] { txtX_Click(); });
 
     C1 = new QComboBox(Frame2);
@@ -585,6 +588,15 @@ bool frmFunc::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (watched == lblPerCent)
             lblPerCent_Click();
+        break;
+    case QEvent::FocusOut:
+        // Leaving the box ends the typing, and Qt then reports a typed text
+        // that matches a list entry as chosen from the list: only a choice
+        // made in the list counts as one.
+        if (watched == txtY->lineEdit()) {
+            leavingFormulaBox_ = true;
+            QTimer::singleShot(0, this, [this] { leavingFormulaBox_ = false; });
+        }
         break;
     case QEvent::FocusIn:
         if (watched == txtY || watched == txtY->lineEdit())

@@ -490,4 +490,5 @@ private:
     bool redrawing_ = false;     // RedrawFunc is replaying
     bool redrawPending_ = false; // a redraw was asked for while a drawing ran
     bool deletePending_ = false; // closed while a drawing ran: deleted once it has ended
+    bool leavingFormulaBox_ = false; // the function box is losing the focus
 };

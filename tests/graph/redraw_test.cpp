@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -264,4 +265,23 @@ TEST_F(PlotTest, ClosingTheWindowDuringARedrawEndsTheRedraw)
     FlushDeletes();
     EXPECT_FALSE(w);
     EXPECT_EQ(frame_->GraphWindows(), QList<frmFunc *>({&first}));
+}
+
+TEST_F(PlotTest, LeavingTheFunctionBoxIsNoChoiceFromItsList)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    Draw(w, frmFunc::Cartesian, "x/2");
+    w.ClearGraph(false);
+    w.txtY->setCurrentIndex(1);
+    w.txtY->setEditText("x^2"); // typed, and listed
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(w.txtY->lineEdit(), &out);
+    EXPECT_EQ(GraphPixels(w), 0);
+    EXPECT_EQ(w.txtY->currentText(), "x^2");
+    // A choice from the list a moment later is one.
+    QCoreApplication::processEvents();
+    w.txtY->setCurrentIndex(0);
+    emit w.txtY->activated(0);
+    EXPECT_TRUE(CurveAt(w, 2, 4));
 }
