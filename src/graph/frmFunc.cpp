@@ -592,8 +592,9 @@ bool frmFunc::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         // Leaving the box ends the typing, and Qt then reports a typed text
         // that matches a list entry as chosen from the list: only a choice
-        // made in the list counts as one.
-        if (watched == txtY->lineEdit()) {
+        // made in the list counts as one. (The box passes its focus events
+        // straight on to its line.)
+        if (watched == txtY || watched == txtY->lineEdit()) {
             leavingFormulaBox_ = true;
             QTimer::singleShot(0, this, [this] { leavingFormulaBox_ = false; });
         }

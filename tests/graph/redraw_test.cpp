@@ -275,9 +275,11 @@ TEST_F(PlotTest, LeavingTheFunctionBoxIsNoChoiceFromItsList)
     w.ClearGraph(false);
     w.txtY->setCurrentIndex(1);
     w.txtY->setEditText("x^2"); // typed, and listed
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(w.txtY->lineEdit(), &out);
-    EXPECT_EQ(GraphPixels(w), 0);
+    for (QWidget *leaving : {static_cast<QWidget *>(w.txtY), static_cast<QWidget *>(w.txtY->lineEdit())}) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(leaving, &out);
+        EXPECT_EQ(GraphPixels(w), 0);
+    }
     EXPECT_EQ(w.txtY->currentText(), "x^2");
     // A choice from the list a moment later is one.
     QCoreApplication::processEvents();
