@@ -104,20 +104,20 @@ QToolBar *makeToolbar(QMainWindow *frame, const QString &name, const QString &ti
     return bar;
 }
 
-QAction *addButton(QToolBar *bar, const ButtonSpec &spec)
+QAction *addButton(QToolBar *bar, const ButtonSpec &entry)
 {
-    if (spec.style == ButtonSpec::Separator)
+    if (entry.style == ButtonSpec::Separator)
         return bar->addSeparator();
-    auto *button = new QAction(ToolbarIcon(QString::fromLatin1(spec.key)), QString::fromLatin1(spec.tooltip), bar);
-    button->setObjectName(QString::fromLatin1(spec.key));
-    button->setProperty("Key", QString::fromLatin1(spec.key));
-    button->setToolTip(QString::fromLatin1(spec.tooltip));
+    auto *button = new QAction(ToolbarIcon(QString::fromLatin1(entry.key)), QString::fromLatin1(entry.tooltip), bar);
+    button->setObjectName(QString::fromLatin1(entry.key));
+    button->setProperty("Key", QString::fromLatin1(entry.key));
+    button->setToolTip(QString::fromLatin1(entry.tooltip));
     button->setEnabled(false);
     bar->addAction(button);
-    button->setVisible(!spec.hidden);
-    if (spec.style == ButtonSpec::DropDown) {
+    button->setVisible(!entry.hidden);
+    if (entry.style == ButtonSpec::DropDown) {
         auto *menu = new QMenu(bar);
-        menu->setObjectName(QString::fromLatin1(spec.key) + QStringLiteral("Menu"));
+        menu->setObjectName(QString::fromLatin1(entry.key) + QStringLiteral("Menu"));
         button->setMenu(menu);
         if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(button)))
             tool->setPopupMode(QToolButton::MenuButtonPopup);
@@ -125,15 +125,15 @@ QAction *addButton(QToolBar *bar, const ButtonSpec &spec)
     return button;
 }
 
-void addButtonMenu(QAction *button, const ItemSpec &spec)
+void addButtonMenu(QAction *button, const ItemSpec &entry)
 {
     QMenu *menu = button->menu();
-    const QString text = QString::fromLatin1(spec.text);
+    const QString text = QString::fromLatin1(entry.text);
     QAction *item = text == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(spec.key));
-    item->setProperty("Key", QString::fromLatin1(spec.key));
+    item->setObjectName(QString::fromLatin1(entry.key));
+    item->setProperty("Key", QString::fromLatin1(entry.key));
     item->setEnabled(item->isSeparator());
-    item->setVisible(!spec.hidden);
+    item->setVisible(!entry.hidden);
 }
 
 // A band size read from the settings, in twips; raises when the text is not a usable size.

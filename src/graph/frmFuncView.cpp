@@ -265,17 +265,17 @@ double ScaleFactor(bool horizontal)
 
 void frmFunc::MoveCommand(Direction direction)
 {
-    const MoveSpec spec = SpecOf(static_cast<int>(direction));
+    const MoveSpec entry = SpecOf(static_cast<int>(direction));
     try {
         const QString answer = vb::InputBox(QStringLiteral("Enter value for moving center of plotting area."),
-                                            QString::fromLatin1(spec.title), QStringLiteral("1"));
+                                            QString::fromLatin1(entry.title), QStringLiteral("1"));
         if (answer.isEmpty()) {
             Zezaj = false;
             return;
         }
-        const double amount = ViewRules::MoveAmount(vb::ValTyped(answer), ScaleFactor(spec.horizontal));
+        const double amount = ViewRules::MoveAmount(vb::ValTyped(answer), ScaleFactor(entry.horizontal));
         MovePlotArea(direction, amount);
-        MovedText += QString::fromLatin1(spec.text) + vb::CStr(amount);
+        MovedText += QString::fromLatin1(entry.text) + vb::CStr(amount);
         PublishMovedText();
     } catch (const vb::RuntimeError &) {
         // An answer too large for a number: nothing moves, nothing is said.

@@ -60,8 +60,8 @@ std::vector<ButtonSpec> buttonsOf(int buttons)
 int closeAnswerOf(int buttons)
 {
     const auto specs = buttonsOf(buttons);
-    for (const auto &spec : specs)
-        if (spec.result == vbCancel)
+    for (const auto &entry : specs)
+        if (entry.result == vbCancel)
             return vbCancel;
     return specs.back().result;
 }
@@ -72,15 +72,15 @@ public:
     {
         QMessageBox box(iconOf(buttons), title, prompt, QMessageBox::NoButton, parentWidget());
         const auto specs = buttonsOf(buttons);
-        for (const auto &spec : specs)
-            box.addButton(spec.button);
+        for (const auto &entry : specs)
+            box.addButton(entry.button);
         const size_t defaultIndex = static_cast<size_t>((buttons >> 8) & 0x3);
         if (defaultIndex < specs.size())
             box.setDefaultButton(specs[defaultIndex].button);
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
-        for (const auto &spec : specs)
-            if (spec.button == clicked)
-                return spec.result;
+        for (const auto &entry : specs)
+            if (entry.button == clicked)
+                return entry.result;
         return closeAnswerOf(buttons);
     }
 
