@@ -4,7 +4,7 @@
 // rewrite and the graph window's point evaluation. Nothing may crash, hang,
 // read out of bounds or throw anything but the component's refusal.
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "plot/Evaluator.h"
 #include "plot/FunctionText.h"
 #include "plot/PowerFieldSource.h"

@@ -4,7 +4,7 @@
 // measurement ends with the drawing area painted. Run offscreen; the
 // history log goes to a temporary folder.
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
 #include "platform/paths.h"
 #include "platform/picturebox.h"

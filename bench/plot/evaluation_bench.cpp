@@ -2,7 +2,7 @@
 // requests, the evaluator component's text-in, number-out request beside
 // muparser on the same texts, a derivative, an integral and a syntax check.
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "plot/Evaluator.h"
 #include "plot/FunctionText.h"
 #include "plot/PowerFieldSource.h"

@@ -2,9 +2,9 @@
 
 #include "app/ModManifest.h"
 #include "app/ToolbarIcons.h"
-#include "app/TryStep.h"
-#include "app/clsResize.h"
-#include "app/modShel.h"
+#include "shell/TryStep.h"
+#include "shell/clsResize.h"
+#include "shell/modShel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

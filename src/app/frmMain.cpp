@@ -1,10 +1,10 @@
 #include "frmMain.h"
 
 #include "app/ToolbarIcons.h"
-#include "app/TryStep.h"
-#include "app/clsResize.h"
+#include "shell/TryStep.h"
+#include "shell/clsResize.h"
 #include "app/modNew.h"
-#include "app/modRegisryAll.h"
+#include "shell/modRegisryAll.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -19,7 +19,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -158,8 +161,10 @@ QString bandWidthText(float twips)
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
 {
-    if (!theFrame)
+    if (!theFrame) {
         theFrame = this;
+        shell::SetServices(this);
+    }
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orvalis"));
     setWindowIcon(ProgramIcon());
@@ -184,8 +189,10 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain()
 {
-    if (theFrame == this)
+    if (theFrame == this) {
         theFrame = nullptr;
+        shell::SetServices(nullptr);
+    }
     // The graph windows go before the frame's own parts; the count follows them.
     disconnect(MDIClient, nullptr, this, nullptr);
     delete MDIClient;
@@ -220,6 +227,42 @@ frmFunc *frmMain::activeGraphWindow() const
     return nullptr;
 }
 
+QWidget *frmMain::MainWindow() const
+{
+    return const_cast<frmMain *>(this);
+}
+
+frmFunc *frmMain::ActiveGraphWindow() const
+{
+    return activeGraphWindow();
+}
+
+void frmMain::RefreshStatusBar()
+{
+    Statusbarka();
+}
+
+void frmMain::MaximizeMainWindow()
+{
+    showMaximized();
+    // Without a window manager nothing maximizes a window: give the frame the
+    // screen's work area itself once the manager had its chance.
+    QPointer<frmMain> target = this;
+    QTimer::singleShot(400, this, [target] {
+        if (!target || !target->isMaximized() || !target->screen())
+            return;
+        const QRect area = target->screen()->availableGeometry();
+        if (target->frameGeometry().width() < area.width() * 9 / 10 ||
+            target->frameGeometry().height() < area.height() * 9 / 10)
+            target->setGeometry(area);
+    });
+}
+
+shell::NotepadSink *frmMain::Notepad()
+{
+    return nullptr;
+}
+
 QList<frmFunc *> frmMain::GraphWindows() const
 {
     QList<frmFunc *> windows;
@@ -233,6 +276,9 @@ QList<frmFunc *> frmMain::GraphWindows() const
 
 void frmMain::ShowGraphWindow(frmFunc *window)
 {
+    connect(window, &frmFunc::kindChanged, this, &frmMain::ShowKind);
+    connect(window, &frmFunc::zoomDisplayChanged, this, &frmMain::ShowZoomDisplay);
+    connect(window, &frmFunc::movedTextChanged, this, [this](const QString &text) { Movetext = text; });
     const QSize design = window->size();
     QMdiSubWindow *sub = MDIClient->addSubWindow(window);
     sub->setWindowIcon(ProgramIcon());
@@ -253,7 +299,27 @@ void frmMain::GraphWindowActivated(QMdiSubWindow *sub)
     if (!w || w->IsUnloading() || w == lastActivated_)
         return;
     lastActivated_ = w;
+    SS1->setVisible(true);
     w->Form_Activate();
+}
+
+void frmMain::ShowKind(int kind)
+{
+    for (int i = frmFunc::Cartesian; i <= frmFunc::Polar; ++i)
+        if (QAction *item = mnuftype[i])
+            item->setChecked(i == kind);
+}
+
+void frmMain::ShowZoomDisplay(const ViewRules::ZoomDisplay &display)
+{
+    for (int item : {0, 1, 2, 4})
+        if (QAction *zoom = mnuZoom[item])
+            zoom->setChecked(item == display.checkedItem);
+    const std::pair<int, const QString *> texts[] = {
+        {5, &display.item5}, {1, &display.item1}, {2, &display.item2}, {3, &display.item3}};
+    for (const auto &[index, text] : texts)
+        if (QAction *item = ButtonMenu(Toolbar1, QStringLiteral("Zoom"), index))
+            item->setText(*text);
 }
 
 modRecent::RecentMenu frmMain::RecentFunctionsMenu() const

@@ -7,7 +7,7 @@
 // to its handler in one place, WireCommands(); an item whose command is not
 // available stays disabled.
 
-#include "app/modRecent.h"
+#include "shell/Workbench.h"
 #include "platform/desktop.h"
 
 #include <QList>
@@ -25,8 +25,11 @@ class QMenu;
 class QToolBar;
 class QStatusBar;
 class frmFunc;
+namespace ViewRules {
+struct ZoomDisplay;
+} // namespace ViewRules
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public shell::Workbench {
     Q_OBJECT
 
 public:
@@ -53,13 +56,19 @@ public:
     // an empty find leaves the text as it is.
     static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement);
 
+    // ---- what the windows ask of the frame (shell::Workbench) ----
+    QWidget *MainWindow() const override;
+    frmFunc *ActiveGraphWindow() const override;
     // The open graph windows in the order they were created.
-    QList<frmFunc *> GraphWindows() const;
+    QList<frmFunc *> GraphWindows() const override;
+    void RefreshStatusBar() override;
+    void MaximizeMainWindow() override;
+    shell::NotepadSink *Notepad() override;
     // Puts a new graph window into the frame and activates it (the window factory's last step).
     void ShowGraphWindow(frmFunc *window);
 
     // The items of the File menu's recent-functions list.
-    modRecent::RecentMenu RecentFunctionsMenu() const;
+    modRecent::RecentMenu RecentFunctionsMenu() const override;
 
     // ---- menus (arrays are indexed as their items; unused indexes are null) ----
 
@@ -194,6 +203,9 @@ private:
     // Closes every other window of the program through its own close; false when one refuses.
     bool CloseOtherWindows();
     void GraphWindowActivated(QMdiSubWindow *sub);
+    // The menus and panels that follow a graph window's own state.
+    void ShowKind(int kind);
+    void ShowZoomDisplay(const ViewRules::ZoomDisplay &display);
 
     vb::SingleInstanceLock instanceLock_;
     QString commandLine_;

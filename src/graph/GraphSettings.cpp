@@ -1,6 +1,6 @@
 #include "GraphSettings.h"
 
-#include "app/modRegisryAll.h"
+#include "shell/modRegisryAll.h"
 #include "platform/vb.h"
 
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "frmFunc.h"
 
-#include "app/TobraneEvaluator.h"
-#include "app/frmMain.h"
-#include "app/modNew.h"
-#include "app/modRecent.h"
-#include "app/TryStep.h"
+#include "evaluation/TobraneEvaluator.h"
+#include "shell/GraphWindowCount.h"
+#include "shell/Workbench.h"
+#include "shell/modRecent.h"
+#include "shell/TryStep.h"
 #include "graph/GraphSettings.h"
 #include "graph/HistoryLog.h"
 #include "platform/controls.h"
@@ -421,13 +421,9 @@ void frmFunc::LoadHistoryPane()
 
 void frmFunc::Form_Activate()
 {
-    frmMain *frame = frmMain::Instance();
+    shell::Workbench *services = shell::Services();
     // The own evaluator's power rule reads this window's hidden fields.
     PowerFieldSource::SetActive(this);
-    TryStep([&] {
-        if (frame)
-            frame->SS1->setVisible(true);
-    });
     TryStep([&] {
         Tngenta = false;
         Normalka = false;
@@ -435,9 +431,9 @@ void frmFunc::Form_Activate()
     TryStep([&] { SyncZoomMenus(); });
     TryStep([&] { zlevel = GridStep; });
     TryStep([&] {
-        if (frame) {
-            frame->Movetext = MovedText;
-            frame->Statusbarka();
+        if (services) {
+            emit movedTextChanged(MovedText);
+            services->RefreshStatusBar();
         }
     });
     if (FirstActivation) {
@@ -508,21 +504,8 @@ void frmFunc::LayoutPanes()
 
 void frmFunc::MaximizeFrame()
 {
-    frmMain *frame = frmMain::Instance();
-    if (!frame)
-        return;
-    frame->showMaximized();
-    // Without a window manager nothing maximizes a window: give the frame the
-    // screen's work area itself once the manager had its chance.
-    QPointer<frmMain> target = frame;
-    QTimer::singleShot(400, frame, [target] {
-        if (!target || !target->isMaximized() || !target->screen())
-            return;
-        const QRect area = target->screen()->availableGeometry();
-        if (target->frameGeometry().width() < area.width() * 9 / 10 ||
-            target->frameGeometry().height() < area.height() * 9 / 10)
-            target->setGeometry(area);
-    });
+    if (shell::Workbench *services = shell::Services())
+        services->MaximizeMainWindow();
 }
 
 // ---- unload --------------------------------------------------------------------------
@@ -568,8 +551,8 @@ void frmFunc::Form_Unload()
     if (modNew::GraphWindowCount > 0)
         --modNew::GraphWindowCount;
     TryStep([&] {
-        if (frmMain *frame = frmMain::Instance())
-            frame->Statusbarka();
+        if (shell::Workbench *services = shell::Services())
+            services->RefreshStatusBar();
     });
 }
 

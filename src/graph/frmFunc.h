@@ -1,7 +1,7 @@
 #pragma once
 // The graph window: a child window of the main frame holding one function
-// input panel and its drawing. Other windows reach the frame's active graph
-// window (frmMain::ActiveForm) and use the public members below by name.
+// input panel and its drawing. Other windows reach the active graph window
+// (shell::Services()->ActiveGraphWindow()) and use the public members below.
 //
 // Two panes side by side: on the left the drawing pane `frkur` with the
 // square drawing area `pDraw`, the read-out strip `LblChart` and the progress
@@ -18,6 +18,7 @@
 // area's events), frmFuncPlotting.cpp (the plotting members and the value
 // table) and frmFuncHistory.cpp (the history log and the recent entries).
 
+#include "graph/ViewRules.h"
 #include "plot/PowerFieldSource.h"
 
 #include <QString>
@@ -38,10 +39,6 @@ class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-
-namespace ViewRules {
-struct ZoomDisplay;
-} // namespace ViewRules
 
 namespace vb {
 class FlexGrid;
@@ -326,6 +323,14 @@ public:
     QString txtY2Text() const override;
     QString lblY3Caption() const override;
 
+signals:
+    // The window's state the frame shows in its menus and status bar changed:
+    // the function kind (1 to 3), the zoom its Zoom menu and drop-down show,
+    // the plot-centre offset text.
+    void kindChanged(int kind);
+    void zoomDisplayChanged(const ViewRules::ZoomDisplay &display);
+    void movedTextChanged(const QString &text);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -374,8 +379,8 @@ private:
     void SyncCustomZoom();
     void ZoomCustom();
     void ZoomPreset(int step);
-    // The frame's Zoom menu check marks and zoom drop-down texts.
-    static void ShowZoomDisplay(const ViewRules::ZoomDisplay &display);
+    // Announces the zoom the frame's Zoom menu and drop-down show.
+    void ShowZoomDisplay(const ViewRules::ZoomDisplay &display);
     void SetGridStep(double step, const QString &caption);
     double GridStepOfCaption() const;
     void ClearPicture();

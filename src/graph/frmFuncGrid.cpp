@@ -4,7 +4,7 @@
 
 #include "frmFunc.h"
 
-#include "app/clsResize.h"
+#include "shell/clsResize.h"
 #include "graph/CoordinateGrid.h"
 #include "graph/GraphSettings.h"
 #include "platform/dialogs.h"

@@ -4,8 +4,9 @@
 
 #include "frmFunc.h"
 
-#include "app/TobraneEvaluator.h"
-#include "app/frmMain.h"
+#include "evaluation/TobraneEvaluator.h"
+#include "shell/Workbench.h"
+#include "shell/modRecent.h"
 #include "graph/HistoryLog.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -93,8 +94,8 @@ void frmFunc::WriteHistoryEntry(const TangentRequest &request, int kind, const Q
 void frmFunc::ReloadHistoryPanes()
 {
     LoadHistoryPane();
-    if (frmMain *frame = frmMain::Instance())
-        for (frmFunc *w : frame->GraphWindows())
+    if (shell::Workbench *services = shell::Services())
+        for (frmFunc *w : services->GraphWindows())
             if (w != this)
                 w->LoadHistoryPane();
 }
@@ -114,10 +115,9 @@ void frmFunc::mnuclhistory()
 
 void frmFunc::PodeliFje(int index)
 {
-    frmMain *frame = frmMain::Instance();
-    if (!frame || index < 1 || index >= static_cast<int>(frame->mnuRecent.size()) || !frame->mnuRecent[index])
+    if (index < 1 || index > modRecent::RecentFunctionCount)
         return;
-    const plot::RecentEntrySplit split = plot::SplitRecentFunctionEntry(frame->mnuRecent[index]->text());
+    const plot::RecentEntrySplit split = plot::SplitRecentFunctionEntry(modRecent::RecentFunction(index));
     if (split.yText)
         txtY->setEditText(*split.yText);
     if (split.xText)

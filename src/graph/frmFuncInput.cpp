@@ -4,8 +4,8 @@
 
 #include "frmFunc.h"
 
-#include "app/frmMain.h"
-#include "app/TryStep.h"
+#include "shell/Workbench.h"
+#include "shell/TryStep.h"
 #include "graph/GraphSettings.h"
 #include "graph/ViewRules.h"
 #include "platform/dialogs.h"
@@ -57,12 +57,7 @@ void frmFunc::optFunkcije_Click(int index)
         txtX->setEnabled(parametric);
         LABx->setEnabled(parametric);
     });
-    TryStep([&] {
-        if (frmMain *frame = frmMain::Instance())
-            for (int i = Cartesian; i <= Polar; ++i)
-                if (QAction *item = frame->mnuftype[i])
-                    item->setChecked(i == index);
-    });
+    TryStep([&] { emit kindChanged(index); });
     TryStep([&] { txtY->lineEdit()->end(false); });
 }
 
@@ -99,8 +94,8 @@ void frmFunc::txtX_KeyPress(int keyAscii)
 
 void frmFunc::txtX_Click()
 {
-    if (frmMain *frame = frmMain::Instance())
-        frame->Statusbarka();
+    if (shell::Workbench *services = shell::Services())
+        services->RefreshStatusBar();
 }
 
 // An entry of the formula list was chosen: the window takes its kind (and a
@@ -139,8 +134,8 @@ void frmFunc::SelectKindOfChosenEntry(const QString &text)
 
 void frmFunc::ShowChosenEntry()
 {
-    if (frmMain *frame = frmMain::Instance())
-        frame->Statusbarka();
+    if (shell::Workbench *services = shell::Services())
+        services->RefreshStatusBar();
     QPalette palette = lblPointtab->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     lblPointtab->setPalette(palette);

@@ -10,10 +10,10 @@
 
 #include "frmFunc.h"
 
-#include "app/TobraneEvaluator.h"
-#include "app/TryStep.h"
-#include "app/frmMain.h"
-#include "app/modRecent.h"
+#include "evaluation/TobraneEvaluator.h"
+#include "shell/TryStep.h"
+#include "shell/Workbench.h"
+#include "shell/modRecent.h"
 #include "graph/GraphSettings.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -76,8 +76,8 @@ bool RandomColours()
 
 void RefreshStatusBar()
 {
-    if (frmMain *frame = frmMain::Instance())
-        frame->Statusbarka();
+    if (shell::Workbench *services = shell::Services())
+        services->RefreshStatusBar();
 }
 
 // The text of the line y = m*x + b: "m*x+b", "m*x-|b|", or "m*x" for b = 0.

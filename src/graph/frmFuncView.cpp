@@ -8,8 +8,7 @@
 
 #include "frmFunc.h"
 
-#include "app/frmMain.h"
-#include "app/TryStep.h"
+#include "shell/TryStep.h"
 #include "graph/GraphSettings.h"
 #include "graph/ViewRules.h"
 #include "platform/dialogs.h"
@@ -31,17 +30,7 @@ using ViewRules::ZoomDisplay;
 
 void frmFunc::ShowZoomDisplay(const ZoomDisplay &display)
 {
-    frmMain *frame = frmMain::Instance();
-    if (!frame)
-        return;
-    for (int item : {0, 1, 2, 4})
-        if (QAction *zoom = frame->mnuZoom[item])
-            zoom->setChecked(item == display.checkedItem);
-    const std::pair<int, const QString *> texts[] = {
-        {5, &display.item5}, {1, &display.item1}, {2, &display.item2}, {3, &display.item3}};
-    for (const auto &[index, text] : texts)
-        if (QAction *item = frmMain::ButtonMenu(frame->Toolbar1, QStringLiteral("Zoom"), index))
-            item->setText(*text);
+    emit zoomDisplayChanged(display);
 }
 
 void frmFunc::SetGridStep(double step, const QString &caption)
@@ -356,8 +345,7 @@ void frmFunc::CenterPlotArea()
 
 void frmFunc::PublishMovedText()
 {
-    if (frmMain *frame = frmMain::Instance())
-        frame->Movetext = MovedText;
+    emit movedTextChanged(MovedText);
 }
 
 // ---- clear and redraw ----------------------------------------------------------------------

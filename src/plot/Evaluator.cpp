@@ -1,6 +1,6 @@
 #include "Evaluator.h"
 
-#include "MathFunctions.h"
+#include "evaluation/MathFunctions.h"
 #include "PowerFieldSource.h"
 
 #include "platform/dialogs.h"

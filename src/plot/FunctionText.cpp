@@ -2,7 +2,7 @@
 
 #include "Evaluator.h"
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "platform/vb.h"
 
 namespace plot {

@@ -2,7 +2,7 @@
 
 #include "FunctionText.h"
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "platform/vb.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "app/ModManifest.h"
 #include "app/frmAbout.h"
-#include "app/modHelp.h"
+#include "shell/modHelp.h"
 #include "frame_fixture.h"
 #include "support/desktop_recorder.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/frmMain.h"
 #include "app/modNew.h"
-#include "app/modRegisryAll.h"
+#include "shell/modRegisryAll.h"
 #include "graph/frmFunc.h"
 
 #include <QAction>

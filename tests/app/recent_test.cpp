@@ -2,8 +2,8 @@
 // (eight, section "Recent Functions") and the notepad's recent files (five,
 // section "Scrivel").
 
-#include "app/modRecent.h"
-#include "app/modRegisryAll.h"
+#include "shell/modRecent.h"
+#include "shell/modRegisryAll.h"
 #include "frame_fixture.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // coordinate system's positions and labels, the zoom display texts and the
 // move and line-width rules.
 
-#include "app/modRegisryAll.h"
+#include "shell/modRegisryAll.h"
 #include "graph/CoordinateGrid.h"
 #include "graph/GraphSettings.h"
 #include "graph/ViewRules.h"

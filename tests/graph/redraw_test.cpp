@@ -4,7 +4,7 @@
 
 #include "plot_fixture.h"
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "platform/vb.h"
 
 #include <QAction>

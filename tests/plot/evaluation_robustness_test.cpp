@@ -4,10 +4,10 @@
 
 #include "fake_power_fields.h"
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "plot/Evaluator.h"
 #include "plot/FunctionText.h"
-#include "plot/MathFunctions.h"
+#include "evaluation/MathFunctions.h"
 #include "platform/vb.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "fake_power_fields.h"
 
 #include "plot/Evaluator.h"
-#include "plot/MathFunctions.h"
+#include "evaluation/MathFunctions.h"
 #include "platform/vb.h"
 #include "support/scripted_responder.h"
 

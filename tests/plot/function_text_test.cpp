@@ -1,6 +1,6 @@
 #include "fake_power_fields.h"
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "plot/Evaluator.h"
 #include "plot/FunctionText.h"
 #include "platform/vb.h"

@@ -2,7 +2,7 @@
 // rounding, the "Error" rules and the arguments; and the recent-functions
 // entry the plots write and the frame splits back.
 
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "plot/GraphTables.h"
 #include "plot/RecentEntry.h"
 #include "platform/vb.h"

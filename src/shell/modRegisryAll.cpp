@@ -1,4 +1,4 @@
-#include "modRegisryAll.h"
+#include "shell/modRegisryAll.h"
 
 #include "platform/paths.h"
 

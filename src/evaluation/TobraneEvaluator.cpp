@@ -1,4 +1,4 @@
-#include "TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 
 #include "platform/vb.h"
 

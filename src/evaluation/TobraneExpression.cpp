@@ -1,6 +1,6 @@
-#include "TobraneExpression.h"
+#include "evaluation/TobraneExpression.h"
 
-#include "plot/MathFunctions.h"
+#include "evaluation/MathFunctions.h"
 #include "platform/vb.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/cDIBSection.h"
+#include "shell/cDIBSection.h"
 #include "platform/paths.h"
 
 #include <QDateTime>

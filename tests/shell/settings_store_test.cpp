@@ -1,4 +1,4 @@
-#include "app/modRegisryAll.h"
+#include "shell/modRegisryAll.h"
 #include "platform/paths.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/TobraneEvaluator.h"
+#include "evaluation/TobraneEvaluator.h"
 #include "platform/vb.h"
 
 #include <gtest/gtest.h>

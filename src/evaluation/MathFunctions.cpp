@@ -1,4 +1,4 @@
-#include "MathFunctions.h"
+#include "evaluation/MathFunctions.h"
 
 #include "platform/vb.h"
 

@@ -1,4 +1,4 @@
-#include "clsResize.h"
+#include "shell/clsResize.h"
 
 #include "platform/vb.h"
 

@@ -1,4 +1,4 @@
-#include "modHelp.h"
+#include "shell/modHelp.h"
 
 #include "platform/desktop.h"
 #include "platform/paths.h"

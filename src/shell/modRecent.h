@@ -29,6 +29,8 @@ void RefreshRecentFunctionsMenu();
 // Puts an entry ("y ; x | Kind") on top: moves it up when listed, else inserts it.
 void AddRecentFunction(const QString &entry);
 void InsertRecentFunction(const QString &entry);
+// The caption of item 1 to 8 of the frame's list (empty when there is none).
+QString RecentFunction(int index);
 
 // The same on a given menu.
 void LoadRecentFunctions(const RecentMenu &menu);

@@ -25,7 +25,7 @@
 // infinity. A text the component refuses raises vb::RuntimeError from
 // setFormula, and Result then raises too until the next good assignment.
 
-#include "TobraneExpression.h"
+#include "evaluation/TobraneExpression.h"
 
 #include <QString>
 #include <vector>

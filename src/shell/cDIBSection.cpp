@@ -1,4 +1,4 @@
-#include "cDIBSection.h"
+#include "shell/cDIBSection.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "modRecent.h"
+#include "shell/modRecent.h"
 
-#include "app/frmMain.h"
-#include "app/modRegisryAll.h"
+#include "shell/Workbench.h"
+#include "shell/modRegisryAll.h"
 
 #include <QAction>
 
@@ -121,8 +121,8 @@ void add(const ListKind &list, const RecentMenu &menu, const QString &entry,
 template <class Operation>
 void onFramesMenu(Operation &&operation)
 {
-    if (const frmMain *frame = frmMain::Instance())
-        operation(frame->RecentFunctionsMenu());
+    if (const shell::Workbench *services = shell::Services())
+        operation(services->RecentFunctionsMenu());
 }
 
 } // namespace
@@ -154,6 +154,13 @@ void AddRecentFunction(const QString &entry)
 void InsertRecentFunction(const QString &entry)
 {
     onFramesMenu([&](const RecentMenu &menu) { InsertRecentFunction(menu, entry); });
+}
+
+QString RecentFunction(int index)
+{
+    QString entry;
+    onFramesMenu([&](const RecentMenu &menu) { entry = caption(menu, index); });
+    return entry;
 }
 
 void LoadRecentNotepadFiles(const RecentMenu &menu) { load(notepadList, menu); }

@@ -1,4 +1,4 @@
-#include "modOntop.h"
+#include "shell/modOntop.h"
 
 #include "platform/dialogs.h"
 #include "platform/vb.h"

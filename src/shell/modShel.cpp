@@ -1,4 +1,4 @@
-#include "modShel.h"
+#include "shell/modShel.h"
 
 #include "platform/desktop.h"
 #include "platform/paths.h"

@@ -1,4 +1,4 @@
-#include "app/clsResize.h"
+#include "shell/clsResize.h"
 
 #include <QLabel>
 #include <QWidget>
