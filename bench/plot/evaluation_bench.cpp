@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,7 +36,17 @@ const char *const kFamilies[] = {
     "SIN(K)*K^2+EP(K)",                       // a plotted function
     "(K)^3-2*(K)^2+(K)-1",                    // a polynomial from the tools
     "SQR(ABS(K))+LN(K^2+1)/LOG(K^2+2)-COS(K)", // several functions
+    // a long one: constants to fold, nested calls, every operator
+    "(SIN(K)^2+COS(2*K)/3)*EP(-K^2/50)-ATN(K/2)*(K-1)*(K+2)/(K^2+4)+SQR(ABS(K)+PI/2)*LN(1+ABS(K))^2-2^(K/10)",
 };
+constexpr int kFamilyCount = 4;
+
+// The fastest of the repetitions is the one least disturbed by whatever
+// else the machine does (run with --benchmark_repetitions).
+double fastest(const std::vector<double> &v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
 
 std::vector<QString> substitutedTexts(const char *family)
 {
@@ -64,7 +75,7 @@ void BM_FullWidthPlot(benchmark::State &state)
     }
     state.counters["samples"] = static_cast<double>(ts.size());
 }
-BENCHMARK(BM_FullWidthPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullWidthPlot)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 void BM_ComponentValueRequest(benchmark::State &state)
 {
@@ -77,7 +88,23 @@ void BM_ComponentValueRequest(benchmark::State &state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
     state.SetLabel(kFamilies[state.range(0)]);
 }
-BENCHMARK(BM_ComponentValueRequest)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComponentValueRequest)->DenseRange(0, kFamilyCount - 1)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
+
+// One compiled expression at every column of the plot: the variable is the
+// component's X, the text compiled once.
+void BM_CompiledAt601(benchmark::State &state)
+{
+    Tobrane::Program program;
+    program.compile(QString::fromLatin1(kFamilies[state.range(0)]).replace(u'K', u'X'), true);
+    const std::vector<double> ts = columnParameters();
+    for (auto _ : state) {
+        for (double t : ts)
+            benchmark::DoNotOptimize(program.evaluate(t));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * ts.size()));
+    state.SetLabel(kFamilies[state.range(0)]);
+}
+BENCHMARK(BM_CompiledAt601)->DenseRange(0, kFamilyCount - 1)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 
 #ifdef ORVALIS_WITH_MUPARSER
 double muSqr(double x)
@@ -89,6 +116,20 @@ double muLog10(double x)
     return std::log10(x);
 }
 
+// muparser with the program's names for the functions the families use.
+void defineNames(mu::Parser &parser)
+{
+    parser.DefineFun("SIN", static_cast<double (*)(double)>(std::sin));
+    parser.DefineFun("COS", static_cast<double (*)(double)>(std::cos));
+    parser.DefineFun("EP", static_cast<double (*)(double)>(std::exp));
+    parser.DefineFun("ABS", static_cast<double (*)(double)>(std::fabs));
+    parser.DefineFun("LN", static_cast<double (*)(double)>(std::log));
+    parser.DefineFun("ATN", static_cast<double (*)(double)>(std::atan));
+    parser.DefineFun("SQR", muSqr);
+    parser.DefineFun("LOG", muLog10);
+    parser.DefineConst("PI", 3.14159265358979323846);
+}
+
 // The same texts parsed and evaluated by muparser, one text after the other.
 void BM_MuparserValueRequest(benchmark::State &state)
 {
@@ -96,13 +137,7 @@ void BM_MuparserValueRequest(benchmark::State &state)
     for (const QString &text : substitutedTexts(kFamilies[state.range(0)]))
         texts.push_back(text.toStdString());
     mu::Parser parser;
-    parser.DefineFun("SIN", static_cast<double (*)(double)>(std::sin));
-    parser.DefineFun("COS", static_cast<double (*)(double)>(std::cos));
-    parser.DefineFun("EP", static_cast<double (*)(double)>(std::exp));
-    parser.DefineFun("ABS", static_cast<double (*)(double)>(std::fabs));
-    parser.DefineFun("LN", static_cast<double (*)(double)>(std::log));
-    parser.DefineFun("SQR", muSqr);
-    parser.DefineFun("LOG", muLog10);
+    defineNames(parser);
     for (auto _ : state) {
         for (const std::string &text : texts) {
             parser.SetExpr(text);
@@ -112,7 +147,28 @@ void BM_MuparserValueRequest(benchmark::State &state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
     state.SetLabel(kFamilies[state.range(0)]);
 }
-BENCHMARK(BM_MuparserValueRequest)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MuparserValueRequest)->DenseRange(0, kFamilyCount - 1)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
+
+// muparser's bytecode: the text parsed once, the variable bound to a double.
+void BM_MuparserBytecodeAt601(benchmark::State &state)
+{
+    double k = 0;
+    mu::Parser parser;
+    defineNames(parser);
+    parser.DefineVar("K", &k);
+    parser.SetExpr(kFamilies[state.range(0)]);
+    parser.Eval(); // the first evaluation builds the bytecode
+    const std::vector<double> ts = columnParameters();
+    for (auto _ : state) {
+        for (double t : ts) {
+            k = t;
+            benchmark::DoNotOptimize(parser.Eval());
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * ts.size()));
+    state.SetLabel(kFamilies[state.range(0)]);
+}
+BENCHMARK(BM_MuparserBytecodeAt601)->DenseRange(0, kFamilyCount - 1)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 #endif
 
 // A derivative request as the value tables send it, at 600 points.

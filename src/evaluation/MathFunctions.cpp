@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cfloat>
 #include <cmath>
 #include <iterator>
@@ -223,7 +225,9 @@ int weekdayNumber(const QDate &date)
     return date.dayOfWeek() % 7 + 1;
 }
 
-Outcome evaluate(Fn fn, double x)
+// Inlined into every entry of the value table below, where fn is a constant
+// and only its own case is left.
+[[gnu::always_inline]] inline Outcome evaluate(Fn fn, double x)
 {
     switch (fn) {
     case Fn::Square: return ok(x * x);
@@ -306,7 +310,31 @@ Outcome evaluate(Fn fn, double x)
     return domainError();
 }
 
+template <Fn F>
+double valueOf(double x)
+{
+    return evaluate(F, x).value;
+}
+
+template <std::size_t... I>
+constexpr std::array<ValueFunction, sizeof...(I)> valueTable(std::index_sequence<I...>)
+{
+    return {&valueOf<static_cast<Fn>(I)>...};
+}
+
+constexpr std::array<ValueFunction, FnCount> kValueFunctions = valueTable(std::make_index_sequence<FnCount>());
+
 } // namespace
+
+ValueFunction ValueOf(Fn fn)
+{
+    return kValueFunctions[static_cast<std::size_t>(fn)];
+}
+
+bool IsPure(Fn fn)
+{
+    return fn != Fn::Rnd && FormOf(fn) != Form::IgnoresArgument;
+}
 
 std::optional<Fn> Lookup(QStringView upperName, Users user)
 {

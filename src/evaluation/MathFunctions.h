@@ -29,6 +29,7 @@ enum class Fn : std::uint8_t {
     Pi, Degree, E,
     Rad, Deg, Cel, Fah,
 };
+constexpr int FnCount = static_cast<int>(Fn::Fah) + 1;
 
 // How a name is written in an expression.
 enum class Form : std::uint8_t {
@@ -61,6 +62,16 @@ std::vector<QStringView> Names(Users user);
 // The value of a function at x. An argument that is NaN or infinite gives an
 // undefined value without a status (only the component can have one).
 Outcome Apply(Fn fn, double x);
+
+// The value of a function at x without the status (Apply(fn, x).value): the
+// evaluator component's policy, one plain function per name, so a compiled
+// expression calls it directly.
+using ValueFunction = double (*)(double);
+ValueFunction ValueOf(Fn fn);
+
+// Whether a call may be computed once when its argument is a constant: not
+// the clock and calendar names, nor RND, whose value changes from call to call.
+bool IsPure(Fn fn);
 
 // The ordinary power b^p: a negative base needs a whole exponent.
 Outcome Power(double b, double p);

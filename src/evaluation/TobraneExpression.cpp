@@ -4,8 +4,11 @@
 #include "platform/vb.h"
 
 #include <QString>
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -44,19 +47,160 @@ bool isOpener(QChar c)
     return !closerOf(c).isNull();
 }
 
+// a * b - p exactly, for p the rounded product a * b (no overflow or
+// underflow): by the fused multiply-add where the processor has one, by
+// Dekker's splitting otherwise. Both give the same exact number, so every
+// result below is the same whichever is used.
+template <bool Fma>
+[[gnu::always_inline]] inline double productError(double a, double b, double p)
+{
+    if constexpr (Fma) {
+        return __builtin_fma(a, b, -p);
+    } else {
+        const auto split = [](double v, double &high, double &low) {
+            const double c = 134217729.0 * v; // 2^27 + 1
+            high = c - (c - v);
+            low = v - high;
+        };
+        double ah, al, bh, bl;
+        split(a, ah, al);
+        split(b, bh, bl);
+        return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+    }
+}
+
+// Whether r, a rounded power whose exact value is r + d, is what std::pow
+// returns for it: glibc's pow is within 0.52 units in the last place of the
+// exact power, so when the exact power lies within 0.45 units of r (and r is
+// not a power of two, below which the units are half as large), no other
+// double can be its answer.
+[[gnu::always_inline]] inline bool powAgrees(double r, double d)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(r);
+    if ((bits & 0x000FFFFFFFFFFFFFull) == 0)
+        return false;
+    const double unit = std::bit_cast<double>((bits & 0x7FF0000000000000ull) - (52ull << 52));
+    return std::fabs(d) <= 0.45 * unit;
+}
+
+// x^2 and x^3 as std::pow gives them, by multiplying where the product is
+// provably the same double (see powAgrees), which is nearly always. The
+// ranges keep every intermediate a normal double.
+template <bool Fma>
+[[gnu::always_inline]] inline double squareOf(double x)
+{
+    const double a = std::fabs(x);
+    if (a >= 0x1p-400 && a <= 0x1p400) {
+        const double h = x * x;
+        if (powAgrees(h, productError<Fma>(x, x, h)))
+            return h;
+    }
+    return std::pow(x, 2.0);
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline double cubeOf(double x)
+{
+    const double a = std::fabs(x);
+    if (a >= 0x1p-250 && a <= 0x1p250) {
+        const double h = x * x;
+        const double l = productError<Fma>(x, x, h); // x^2 = h + l
+        const double p = h * x;
+        const double e = productError<Fma>(h, x, p); // h * x = p + e
+        const double s = e + l * x;                  // x^3 = p + s, to far below a unit
+        const double r = p + s;
+        if (powAgrees(r, (p - r) + s))
+            return r;
+    }
+    return std::pow(x, 3.0);
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline double powerOf(double b, double p)
+{
+    if (p == 2)
+        return squareOf<Fma>(b);
+    if (p == 3)
+        return cubeOf<Fma>(b);
+    return std::pow(b, p);
+}
+
 } // namespace
+
+double Program::power(double b, double p)
+{
+    return powerOf<false>(b, p);
+}
+
+Program::Number Program::readNumber(QStringView text, qsizetype pos)
+{
+    const auto peek = [&] { return pos < text.size() ? text[pos] : QChar(); };
+    // Reused between numbers: a number text is usually short, but a long
+    // run of digits is a number too.
+    static thread_local std::string digits;
+    digits.clear();
+    int wholeDigits = 0;     // significant digits before the separator
+    int leadingFraction = 0; // zeros after the separator before the first other digit
+    bool nonZeroSeen = false;
+    bool hasDigits = false;
+    for (; isDigit(peek()); ++pos, hasDigits = true) {
+        nonZeroSeen = nonZeroSeen || peek() != u'0';
+        wholeDigits += nonZeroSeen ? 1 : 0;
+        digits += static_cast<char>(peek().unicode());
+    }
+    if (peek() == u'.' || peek() == u',') {
+        digits += '.';
+        for (++pos; isDigit(peek()); ++pos, hasDigits = true) {
+            if (!nonZeroSeen && peek() == u'0')
+                ++leadingFraction;
+            nonZeroSeen = nonZeroSeen || peek() != u'0';
+            digits += static_cast<char>(peek().unicode());
+        }
+    }
+    if (!hasDigits)
+        return {0, pos, NumberStatus::NotANumber};
+    long exponent = 0;
+    if (peek() == u'e' || peek() == u'E') {
+        qsizetype j = pos + 1;
+        const bool negativeExponent = j < text.size() && text[j] == u'-';
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            digits += negativeExponent ? "e-" : "e";
+            for (pos = j; isDigit(peek()); ++pos) {
+                digits += static_cast<char>(peek().unicode());
+                exponent = std::min(exponent * 10 + (peek().unicode() - u'0'), 1000000L);
+            }
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+    }
+    double value = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Too small reads 0; too large is an overflow.
+        const long magnitude = wholeDigits > 0 ? wholeDigits - 1 + exponent : exponent - leadingFraction - 1;
+        if (nonZeroSeen && magnitude > 0)
+            return {0, pos, NumberStatus::Overflow};
+        return {0, pos, NumberStatus::Ok};
+    }
+    if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
+        return {0, pos, NumberStatus::NotANumber};
+    return {value, pos, NumberStatus::Ok};
+}
 
 class Parser {
 public:
-    Parser(QStringView text, bool allowVariable, const ExpressionLimits &limits, Program &program)
-        : text_(text), allowVariable_(allowVariable), limits_(limits), program_(program)
+    Parser(QStringView text, bool allowVariable, const ExpressionLimits &limits,
+           std::span<const Program::Substitution> substitutions, Program &program)
+        : text_(text), allowVariable_(allowVariable), limits_(limits), substitutions_(substitutions),
+          program_(program), code_(program.code_)
     {
     }
 
     void run()
     {
-        program_.code_.clear();
-        program_.maxStack_ = 0;
+        code_.clear();
         program_.usesVariable_ = false;
         if (text_.size() > limits_.maxTextLength)
             fail("Expression too long");
@@ -64,10 +208,15 @@ public:
         skipBlanks();
         if (pos_ < text_.size())
             fail("Syntax error");
+        // Every substituted value must have been read as one.
+        if (nextSubstitution_ != substitutions_.size())
+            fail("Syntax error");
+        code_.push_back(plain(Op::Return));
     }
 
 private:
     using Op = Program::Op;
+    using Instruction = Program::Instruction;
 
     [[noreturn]] void fail(const char *what) const
     {
@@ -90,30 +239,140 @@ private:
 
     QChar peek() const { return pos_ < text_.size() ? text_[pos_] : QChar(); }
 
-    void push(Op op, double value = 0, mathlib::Fn fn = mathlib::Fn::Sin)
+    // ---- the value stack, counted as the text reads ----------------------
+    // The limit counts every value the text names, before anything is
+    // folded, so the same texts are refused whatever the compiled form is.
+
+    void countValue()
+    {
+        if (++stack_ > Program::MaxStack)
+            fail("Expression too complex");
+    }
+    void countBinary() { --stack_; }
+
+    // ---- emitting, with constant parts computed at once ------------------
+
+    static Instruction plain(Op op, std::uint8_t slot = 0)
+    {
+        Instruction in{};
+        in.op = op;
+        in.slot = slot;
+        return in;
+    }
+    static Instruction withValue(Op op, double value)
+    {
+        Instruction in = plain(op);
+        in.value = value;
+        return in;
+    }
+    static Instruction withFunction(Op op, mathlib::ValueFunction function, std::uint8_t slot = 0)
+    {
+        Instruction in = plain(op, slot);
+        in.function = function;
+        return in;
+    }
+
+    // Whether the code from start on is one instruction of the given kind.
+    bool single(size_t start, Op op) const { return code_.size() == start + 1 && code_[start].op == op; }
+
+    static double binary(Op op, double a, double b)
     {
         switch (op) {
-        case Op::Constant:
-        case Op::Variable:
-            if (++stack_ > program_.maxStack_)
-                program_.maxStack_ = stack_;
-            if (stack_ > Program::MaxStack)
-                fail("Expression too complex");
-            break;
-        case Op::Negate:
-        case Op::Call:
-            break;
-        default:
-            --stack_;
-            break;
+        case Op::Add: return a + b;
+        case Op::Subtract: return a - b;
+        case Op::Multiply: return a * b;
+        case Op::Divide: return a / b;
+        default: return Program::power(a, b);
         }
-        program_.code_.push_back({op, static_cast<std::uint8_t>(fn), value});
     }
+
+    // The same operation with its right operand in the instruction, with a
+    // variable as its right operand, or with its left operand in the
+    // instruction (the five operations keep their order in each group).
+    static Op shifted(Op group, Op op)
+    {
+        return static_cast<Op>(static_cast<int>(group) + static_cast<int>(op) - static_cast<int>(Op::Add));
+    }
+
+    // op on the left operand compiled from leftStart and the right one from
+    // rightStart to the end.
+    void emitBinary(Op op, size_t leftStart, size_t rightStart)
+    {
+        const bool leftIsConstant = rightStart == leftStart + 1 && code_[leftStart].op == Op::Constant;
+        const Instruction right = code_.back();
+        if (single(rightStart, Op::Constant)) {
+            code_.pop_back();
+            if (leftIsConstant)
+                code_.back().value = binary(op, code_.back().value, right.value);
+            else if (op == Op::Power && (right.value == 2 || right.value == 3))
+                emitPower(right.value == 2 ? Op::Square : Op::Cube, leftStart);
+            else
+                code_.push_back(withValue(shifted(Op::AddConstant, op), right.value));
+            return;
+        }
+        if (single(rightStart, Op::Variable)) {
+            code_.pop_back();
+            code_.push_back(plain(shifted(Op::AddVariable, op), right.slot));
+            return;
+        }
+        if (leftIsConstant) {
+            const double left = code_[leftStart].value;
+            code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(leftStart));
+            code_.push_back(withValue(shifted(Op::ConstantAdd, op), left));
+            return;
+        }
+        code_.push_back(plain(op));
+    }
+
+    // The square or cube of the operand that ends the code, from operandStart.
+    void emitPower(Op op, size_t operandStart)
+    {
+        if (single(operandStart, Op::Variable))
+            code_.back().op = op == Op::Square ? Op::SquareVariable : Op::CubeVariable;
+        else
+            code_.push_back(plain(op));
+    }
+
+    void emitNegate(size_t operandStart)
+    {
+        if (single(operandStart, Op::Constant))
+            code_.back().value = -code_.back().value;
+        else
+            code_.push_back(plain(Op::Negate));
+    }
+
+    void emitCall(mathlib::Fn fn, size_t argumentStart)
+    {
+        const mathlib::ValueFunction function = mathlib::ValueOf(fn);
+        if (mathlib::IsPure(fn) && single(argumentStart, Op::Constant)) {
+            code_.back().value = function(code_.back().value);
+        } else if (single(argumentStart, Op::Variable)) {
+            const std::uint8_t slot = code_.back().slot;
+            code_.back() = withFunction(Op::CallVariable, function, slot);
+        } else {
+            code_.push_back(withFunction(Op::Call, function));
+        }
+    }
+
+    void emitConstant(double value)
+    {
+        countValue();
+        code_.push_back(withValue(Op::Constant, value));
+    }
+
+    void emitVariable(std::uint8_t slot)
+    {
+        countValue();
+        code_.push_back(plain(Op::Variable, slot));
+    }
+
+    // ---- the grammar -----------------------------------------------------
 
     // Binary operators by precedence climbing; "^" binds right.
     void expression(int minPrecedence)
     {
         enter();
+        const size_t leftStart = code_.size();
         unary();
         for (;;) {
             skipBlanks();
@@ -130,8 +389,10 @@ private:
             if (precedence == 0 || precedence < minPrecedence)
                 break;
             ++pos_;
+            const size_t rightStart = code_.size();
             expression(op == Op::Power ? precedence : precedence + 1);
-            push(op);
+            countBinary();
+            emitBinary(op, leftStart, rightStart);
         }
         leave();
     }
@@ -143,9 +404,10 @@ private:
         const QChar c = peek();
         if (c == u'-' || c == u'+') {
             ++pos_;
+            const size_t operandStart = code_.size();
             expression(3);
             if (c == u'-')
-                push(Op::Negate);
+                emitNegate(operandStart);
             return;
         }
         primary();
@@ -165,8 +427,13 @@ private:
             fail(c.isNull() ? "Operand missing" : "Syntax error");
     }
 
+    // Every opening bracket is read here, so a substituted value's is too.
     void bracketed()
     {
+        if (nextSubstitution_ < substitutions_.size() && substitutions_[nextSubstitution_].start == pos_) {
+            substituted(substitutions_[nextSubstitution_++]);
+            return;
+        }
         const QChar closer = closerOf(peek());
         ++pos_;
         expression(1);
@@ -176,70 +443,36 @@ private:
         ++pos_;
     }
 
+    // A value's "(" number ")" read as a variable. As text it is a bracket
+    // around the number, with a sign when the number is negative: two levels
+    // of nesting and one value.
+    void substituted(const Program::Substitution &substitution)
+    {
+        if (depth_ + 2 > limits_.maxNesting)
+            fail("Expression nested too deeply");
+        emitVariable(substitution.slot);
+        pos_ = substitution.end;
+    }
+
     // The argument of a name that ignores it: read for its syntax, then dropped.
     void ignoredArgument()
     {
-        const size_t codeMark = program_.code_.size();
+        const size_t codeMark = code_.size();
         const int stackMark = stack_;
         bracketed();
-        program_.code_.resize(codeMark);
+        code_.resize(codeMark);
         stack_ = stackMark;
     }
 
     void number()
     {
-        // Reused between numbers: a number text is usually short, but a long
-        // run of digits is a number too.
-        static thread_local std::string digits;
-        digits.clear();
-        int wholeDigits = 0;     // significant digits before the separator
-        int leadingFraction = 0; // zeros after the separator before the first other digit
-        bool nonZeroSeen = false;
-        bool hasDigits = false;
-        for (; isDigit(peek()); ++pos_, hasDigits = true) {
-            nonZeroSeen = nonZeroSeen || peek() != u'0';
-            wholeDigits += nonZeroSeen ? 1 : 0;
-            digits += static_cast<char>(peek().unicode());
-        }
-        if (peek() == u'.' || peek() == u',') {
-            digits += '.';
-            for (++pos_; isDigit(peek()); ++pos_, hasDigits = true) {
-                if (!nonZeroSeen && peek() == u'0')
-                    ++leadingFraction;
-                nonZeroSeen = nonZeroSeen || peek() != u'0';
-                digits += static_cast<char>(peek().unicode());
-            }
-        }
-        if (!hasDigits)
+        const Program::Number n = Program::readNumber(text_, pos_);
+        pos_ = n.end;
+        if (n.status == Program::NumberStatus::Overflow)
+            vb::Raise(vb::errOverflow);
+        if (n.status == Program::NumberStatus::NotANumber)
             fail("Number expected");
-        long exponent = 0;
-        if (peek() == u'e' || peek() == u'E') {
-            qsizetype j = pos_ + 1;
-            const bool negativeExponent = j < text_.size() && text_[j] == u'-';
-            if (j < text_.size() && (text_[j] == u'+' || text_[j] == u'-'))
-                ++j;
-            if (j < text_.size() && isDigit(text_[j])) {
-                digits += negativeExponent ? "e-" : "e";
-                for (pos_ = j; isDigit(peek()); ++pos_) {
-                    digits += static_cast<char>(peek().unicode());
-                    exponent = std::min(exponent * 10 + (peek().unicode() - u'0'), 1000000L);
-                }
-                if (negativeExponent)
-                    exponent = -exponent;
-            }
-        }
-        double value = 0;
-        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (parsed.ec == std::errc::result_out_of_range) {
-            // Too small reads 0; too large is an overflow.
-            const long magnitude = wholeDigits > 0 ? wholeDigits - 1 + exponent : exponent - leadingFraction - 1;
-            if (nonZeroSeen && magnitude > 0)
-                vb::Raise(vb::errOverflow);
-            value = 0;
-        } else if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
-            fail("Number expected");
-        }
-        push(Op::Constant, value);
+        emitConstant(n.value);
     }
 
     void name()
@@ -265,7 +498,7 @@ private:
         const QStringView word(upper, length);
         if (allowVariable_ && word == u"X") {
             program_.usesVariable_ = true;
-            push(Op::Variable);
+            emitVariable(0);
             return;
         }
         const std::optional<mathlib::Fn> fn = mathlib::Lookup(word, mathlib::Component);
@@ -279,64 +512,115 @@ private:
         case mathlib::Form::Constant:
             if (called)
                 ignoredArgument();
-            push(Op::Constant, mathlib::Apply(*fn, 0).value);
+            emitConstant(mathlib::ValueOf(*fn)(0));
             return;
-        case mathlib::Form::IgnoresArgument:
+        case mathlib::Form::IgnoresArgument: {
             if (!called)
                 fail("Bracket expected");
             ignoredArgument();
-            push(Op::Constant, 0);
-            push(Op::Call, 0, *fn);
+            const size_t argumentStart = code_.size();
+            emitConstant(0);
+            emitCall(*fn, argumentStart);
             return;
-        case mathlib::Form::Function:
+        }
+        case mathlib::Form::Function: {
             if (!called)
                 fail("Bracket expected");
+            const size_t argumentStart = code_.size();
             bracketed();
-            push(Op::Call, 0, *fn);
+            emitCall(*fn, argumentStart);
             return;
+        }
         }
     }
 
     QStringView text_;
     bool allowVariable_;
     const ExpressionLimits &limits_;
+    std::span<const Program::Substitution> substitutions_;
+    size_t nextSubstitution_ = 0;
     Program &program_;
+    std::vector<Program::Instruction> &code_;
     qsizetype pos_ = 0;
     int depth_ = 0;
     int stack_ = 0;
 };
 
-void Program::compile(QStringView text, bool allowVariable, const ExpressionLimits &limits)
+void Program::compile(QStringView text, bool allowVariable, const ExpressionLimits &limits,
+                      std::span<const Substitution> substitutions)
 {
     try {
-        Parser(text, allowVariable, limits, *this).run();
+        Parser(text, allowVariable, limits, substitutions, *this).run();
     } catch (...) {
         code_.clear();
-        maxStack_ = 0;
         throw;
     }
 }
 
-double Program::evaluate(double x) const
+// The top value is kept apart from the stack below it, so most operations
+// touch no memory but their instruction.
+// The top value is kept apart from the stack below it, so most operations
+// touch no memory but their instruction.
+template <bool Fma>
+[[gnu::always_inline]] inline double Program::run(const Instruction *code, const double *values)
 {
-    if (code_.empty())
-        return std::numeric_limits<double>::quiet_NaN();
-    double stack[MaxStack];
-    double *top = stack; // one past the last value
-    for (const Instruction &in : code_) {
-        switch (in.op) {
-        case Op::Constant: *top++ = in.value; break;
-        case Op::Variable: *top++ = x; break;
-        case Op::Negate: top[-1] = -top[-1]; break;
-        case Op::Add: --top; top[-1] += top[0]; break;
-        case Op::Subtract: --top; top[-1] -= top[0]; break;
-        case Op::Multiply: --top; top[-1] *= top[0]; break;
-        case Op::Divide: --top; top[-1] /= top[0]; break;
-        case Op::Power: --top; top[-1] = std::pow(top[-1], top[0]); break;
-        case Op::Call: top[-1] = mathlib::Apply(static_cast<mathlib::Fn>(in.function), top[-1]).value; break;
+    double stack[MaxStack + 1];
+    double *below = stack; // the value below the top; stack[0] is never read
+    double top = 0;
+    for (const Instruction *in = code;; ++in) {
+        switch (in->op) {
+        case Op::Constant: *++below = top; top = in->value; break;
+        case Op::Variable: *++below = top; top = values[in->slot]; break;
+        case Op::Negate: top = -top; break;
+        case Op::Call: top = in->function(top); break;
+        case Op::Square: top = squareOf<Fma>(top); break;
+        case Op::Cube: top = cubeOf<Fma>(top); break;
+        case Op::Add: top = *below-- + top; break;
+        case Op::Subtract: top = *below-- - top; break;
+        case Op::Multiply: top = *below-- * top; break;
+        case Op::Divide: top = *below-- / top; break;
+        case Op::Power: top = powerOf<Fma>(*below--, top); break;
+        case Op::AddConstant: top = top + in->value; break;
+        case Op::SubtractConstant: top = top - in->value; break;
+        case Op::MultiplyConstant: top = top * in->value; break;
+        case Op::DivideConstant: top = top / in->value; break;
+        case Op::PowerConstant: top = powerOf<Fma>(top, in->value); break;
+        case Op::ConstantAdd: top = in->value + top; break;
+        case Op::ConstantSubtract: top = in->value - top; break;
+        case Op::ConstantMultiply: top = in->value * top; break;
+        case Op::ConstantDivide: top = in->value / top; break;
+        case Op::ConstantPower: top = powerOf<Fma>(in->value, top); break;
+        case Op::AddVariable: top = top + values[in->slot]; break;
+        case Op::SubtractVariable: top = top - values[in->slot]; break;
+        case Op::MultiplyVariable: top = top * values[in->slot]; break;
+        case Op::DivideVariable: top = top / values[in->slot]; break;
+        case Op::PowerVariable: top = powerOf<Fma>(top, values[in->slot]); break;
+        case Op::CallVariable: *++below = top; top = in->function(values[in->slot]); break;
+        case Op::SquareVariable: *++below = top; top = squareOf<Fma>(values[in->slot]); break;
+        case Op::CubeVariable: *++below = top; top = cubeOf<Fma>(values[in->slot]); break;
+        case Op::Return: return top;
+        default: __builtin_unreachable();
         }
     }
-    return top[-1];
+}
+
+// The loop twice: with the fused multiply-add for processors that have it,
+// and without; chosen once.
+[[gnu::target("fma")]] double Program::runWithFma(const Instruction *code, const double *values)
+{
+    return run<true>(code, values);
+}
+
+double Program::runPlain(const Instruction *code, const double *values)
+{
+    return run<false>(code, values);
+}
+
+const Program::Runner Program::runner_ = __builtin_cpu_supports("fma") ? &Program::runWithFma : &Program::runPlain;
+
+double Program::notCompiled(const Instruction *, const double *)
+{
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace Tobrane

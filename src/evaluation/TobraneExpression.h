@@ -19,10 +19,20 @@
 // - blanks and tabs anywhere between tokens.
 // Undefined results are NaN or an infinity; nothing raises during the
 // evaluation itself.
+//
+// The compiled form is one flat array of instructions run by a single
+// switch: constant parts are computed while compiling, an operation whose
+// right (or left) operand is a constant or a variable takes it from the
+// instruction itself, and a call holds the function table's entry. Every
+// operation is the one the text names, in the text's order, so a value is
+// the same to the bit whether it was computed while compiling or while
+// evaluating.
+
+#include "evaluation/MathFunctions.h"
 
 #include <QStringView>
-#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Tobrane {
@@ -37,26 +47,77 @@ public:
     // The largest value stack a program may need.
     static constexpr int MaxStack = 512;
 
+    // A value written into the text as "(" number ")" by whoever sent it,
+    // from start (the "(") to end (after the ")"). The program reads it from
+    // the given slot of evaluate's values instead of from the text.
+    struct Substitution {
+        qsizetype start;
+        qsizetype end;
+        std::uint8_t slot;
+    };
+
     // Compiles text; raises vb::RuntimeError (invalid call, with a
     // description) when the text is not an expression, is too long or too
     // deeply nested, and (overflow) for a number too large for a double.
-    // With allowVariable the name X is the variable.
-    void compile(QStringView text, bool allowVariable, const ExpressionLimits &limits = {});
+    // With allowVariable the name X is the variable (slot 0). The
+    // substitutions, in the order of their places in the text, become
+    // variables; a text that holds them is compiled only when the program
+    // is the same for any number in their place: it is refused when a
+    // negative number there would nest too deeply.
+    void compile(QStringView text, bool allowVariable, const ExpressionLimits &limits = {},
+                 std::span<const Substitution> substitutions = {});
 
-    double evaluate(double x = 0) const;
+    double evaluate(double x = 0) const { return evaluate(&x); }
+    // values: one per slot the program reads.
+    double evaluate(const double *values) const
+    {
+        return code_.empty() ? notCompiled(nullptr, values) : runner_(code_.data(), values);
+    }
     bool usesVariable() const { return usesVariable_; }
+
+    // How the reader takes a number from the front of text: its value, where
+    // it ends, and whether it is one.
+    enum class NumberStatus : std::uint8_t { Ok, NotANumber, Overflow };
+    struct Number {
+        double value;
+        qsizetype end;
+        NumberStatus status;
+    };
+    static Number readNumber(QStringView text, qsizetype pos);
+
+    // b^p as every power in a program is computed (std::pow's value).
+    static double power(double b, double p);
 
 private:
     friend class Parser;
-    enum class Op : std::uint8_t { Constant, Variable, Negate, Add, Subtract, Multiply, Divide, Power, Call };
+    enum class Op : std::uint8_t {
+        Constant, Variable,
+        Negate, Call, Square, Cube,
+        Add, Subtract, Multiply, Divide, Power,                         // both operands on the stack
+        AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant, // right operand in the instruction
+        ConstantAdd, ConstantSubtract, ConstantMultiply, ConstantDivide, ConstantPower, // left operand in the instruction
+        AddVariable, SubtractVariable, MultiplyVariable, DivideVariable, PowerVariable, // right operand a variable
+        CallVariable, SquareVariable, CubeVariable, // of a variable
+        Return,
+    };
     struct Instruction {
         Op op;
-        std::uint8_t function; // mathlib::Fn for Call
-        double value;          // for Constant
+        std::uint8_t slot;
+        union {
+            double value;
+            mathlib::ValueFunction function;
+        };
     };
 
-    std::vector<Instruction> code_;
-    int maxStack_ = 0;
+    template <bool Fma>
+    static double run(const Instruction *code, const double *values);
+    static double runWithFma(const Instruction *code, const double *values);
+    static double runPlain(const Instruction *code, const double *values);
+    static double notCompiled(const Instruction *code, const double *values); // NaN
+    using Runner = double (*)(const Instruction *, const double *);
+    static const Runner runner_; // runWithFma or runPlain, as the processor allows
+
+    std::vector<Instruction> code_; // ends with Return when not empty
     bool usesVariable_ = false;
 };
 
