@@ -53,7 +53,11 @@ public:
     // Number of values on the stack.
     int stackSize() const { return static_cast<int>(stack_.size()); }
 
+    const Limits &limits() const { return limits_; }
+
 private:
+    friend class SubstitutedText;
+
     enum class Command { None, PopAll, Push, Diff, Intg, Trap };
 
     static Command commandOf(QStringView text, QStringView &argument);
@@ -63,6 +67,15 @@ private:
     double simpson(const Program &f, double n, double a, double b) const;
     double trapezoidSum(const Program &f, double n, double a, double b) const;
     long long segmentCount(double n, bool even) const;
+    // The end of a value request answered without its text: the value as
+    // Result, the stack emptied as by "PopAll()".
+    double answer(double value)
+    {
+        result_ = value;
+        resultValid_ = true;
+        stack_.clear();
+        return value;
+    }
     double top(int depth) const;
 
     Limits limits_;

@@ -3,7 +3,13 @@
 #include "Evaluator.h"
 
 #include "evaluation/TobraneEvaluator.h"
+#include "evaluation/TobraneSubstitution.h"
 #include "platform/vb.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace plot {
 
@@ -152,34 +158,52 @@ bool FunctionPipeline::SyntaxPreCheck(const QString &text)
     return check.Error() == Evaluator::NoError;
 }
 
-double FunctionPipeline::F(double x)
+// F and F2 of one sample read the same K: its number is kept (NaN: the
+// value's text is no number).
+inline double FunctionPipeline::numberOfText(double value)
 {
-    return TryF(x).value_or(0);
-}
-
-double FunctionPipeline::F2(double k, double y)
-{
-    return TryF2(k, y).value_or(0);
-}
-
-double FunctionPipeline::FMis(double x)
-{
-    return valueAt(ReadoutText, x, nullptr).value_or(0);
-}
-
-std::optional<double> FunctionPipeline::TryF(double x)
-{
-    return valueAt(YText, x, nullptr);
-}
-
-std::optional<double> FunctionPipeline::TryF2(double k, double y)
-{
-    return valueAt(XText, k, &y);
+    if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(lastValue_)) {
+        lastValue_ = value;
+        lastNumber_ = Tobrane::SubstitutedText::NumberOfText(value).value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+    return lastNumber_;
 }
 
 // The value of a prepared text with K, and optionally Y, replaced by the
 // bracketed value texts; nullopt when a step fails (no closing "PopAll()" then).
-std::optional<double> FunctionPipeline::valueAt(const QString &prepared, double k, const double *y)
+//
+// A plot, a table or a search sends one prepared text again and again with
+// only the numbers for K and Y changed, so F, F2 and FMis each keep the
+// compiled form of their last text and bind the numbers to it (see
+// Tobrane::SubstitutedText): same value, same state of the control, to the
+// bit, as sending the text. What the compiled form cannot answer (an
+// undefined value, a refused text) takes the text's way.
+inline std::optional<double> FunctionPipeline::valueAt(CompiledText &compiled, const QString &prepared, double k,
+                                                       const double *y)
+{
+    // The same text is usually the same string, which saves comparing it.
+    if (!compiled.form || compiled.prepared.constData() != prepared.constData() ||
+        compiled.prepared.size() != prepared.size())
+        compile(compiled, prepared, y != nullptr);
+    if (compiled.form->compiled()) {
+        const double numbers[2] = {numberOfText(k), y && compiled.form->uses(1) ? numberOfText(*y) : 0.0};
+        if (!std::isnan(numbers[0]) && !std::isnan(numbers[1]))
+            return compiled.form->answer(evaluator1_, numbers);
+    }
+    return sentAsText(prepared, k, y);
+}
+
+void FunctionPipeline::compile(CompiledText &compiled, const QString &prepared, bool withY)
+{
+    const bool same = compiled.form && compiled.prepared == prepared;
+    compiled.prepared = prepared;
+    if (!same)
+        compiled.form = std::make_unique<Tobrane::SubstitutedText>(prepared.toUpper(), withY ? u"KY" : u"K",
+                                                                   evaluator1_.limits());
+}
+
+// The request as the text it stands for.
+std::optional<double> FunctionPipeline::sentAsText(const QString &prepared, double k, const double *y)
 {
     try {
         Evaluator &replacer = SyntaxEval();
@@ -190,6 +214,31 @@ std::optional<double> FunctionPipeline::valueAt(const QString &prepared, double 
     } catch (const vb::RuntimeError &) {
         return std::nullopt;
     }
+}
+
+double FunctionPipeline::F(double x)
+{
+    return valueAt(yCompiled_, YText, x, nullptr).value_or(0);
+}
+
+double FunctionPipeline::F2(double k, double y)
+{
+    return valueAt(xCompiled_, XText, k, &y).value_or(0);
+}
+
+double FunctionPipeline::FMis(double x)
+{
+    return valueAt(readoutCompiled_, ReadoutText, x, nullptr).value_or(0);
+}
+
+std::optional<double> FunctionPipeline::TryF(double x)
+{
+    return valueAt(yCompiled_, YText, x, nullptr);
+}
+
+std::optional<double> FunctionPipeline::TryF2(double k, double y)
+{
+    return valueAt(xCompiled_, XText, k, &y);
 }
 
 } // namespace plot

@@ -15,6 +15,7 @@
 class Evaluator;
 namespace Tobrane {
 class Evaluator;
+class SubstitutedText;
 }
 
 namespace plot {
@@ -117,10 +118,22 @@ public:
     std::optional<double> TryF2(double k, double y);
 
 private:
-    std::optional<double> valueAt(const QString &prepared, double k, const double *y);
+    // A prepared text with its compiled form, kept while the text stays.
+    struct CompiledText {
+        QString prepared;
+        std::unique_ptr<Tobrane::SubstitutedText> form;
+    };
+
+    std::optional<double> valueAt(CompiledText &compiled, const QString &prepared, double k, const double *y);
+    void compile(CompiledText &compiled, const QString &prepared, bool withY);
+    std::optional<double> sentAsText(const QString &prepared, double k, const double *y);
+    double numberOfText(double value);
 
     Tobrane::Evaluator &evaluator1_;
     std::unique_ptr<Evaluator> syntaxEval_;
+    CompiledText yCompiled_, xCompiled_, readoutCompiled_; // for F, F2 and FMis
+    double lastValue_ = 0;                                 // and its number, as read back from its text
+    double lastNumber_ = 0;
 };
 
 } // namespace plot
