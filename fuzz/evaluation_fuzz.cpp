@@ -2,7 +2,9 @@
 // the evaluator component (as an expression or a command), to the own
 // Evaluator (quietly and with its messages answered), through the syntax
 // rewrite and the graph window's point evaluation. Nothing may crash, hang,
-// read out of bounds or throw anything but the component's refusal.
+// read out of bounds or throw anything but the component's refusal, and the
+// point evaluation's compiled form must give what sending the substituted
+// text gives, to the bit.
 
 #include "evaluation/TobraneEvaluator.h"
 #include "plot/Evaluator.h"
@@ -13,10 +15,13 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -54,6 +59,7 @@ struct Fixture {
     PowerFields curveWindow{true};
     Tobrane::Evaluator component{limits()};
     plot::FunctionPipeline pipeline{component};
+    Tobrane::Evaluator reference{limits()};
     Evaluator own;
 
     Fixture() { vb::SetDialogResponder(&answers); }
@@ -87,6 +93,32 @@ void compareEvaluators(const QString &line, double ownValue)
         std::abort(); // the component refuses a text the syntax check passes
     }
     if (!(std::fabs(value - ownValue) <= 1e-12 * std::max(1.0, std::fabs(ownValue))))
+        std::abort();
+}
+
+// The text's own way of the graph window's F and F2: K and Y replaced by the
+// bracketed number texts, the text sent.
+std::optional<double> substitutedAndSent(Tobrane::Evaluator &control, const Evaluator &replacer,
+                                         const QString &prepared, double k, const double *y)
+{
+    try {
+        QString text = replacer.ReplaceText(prepared.toUpper(), QStringLiteral("K"), u'(' + vb::CStr(k) + u')');
+        if (y)
+            text = replacer.ReplaceText(text, QStringLiteral("Y"), u'(' + vb::CStr(*y) + u')');
+        control.setFormula(text);
+        const double value = control.Result();
+        control.setFormula(QStringLiteral("PopAll()"));
+        return value;
+    } catch (const vb::RuntimeError &) {
+        return std::nullopt;
+    }
+}
+
+void expectSame(const std::optional<double> &got, const std::optional<double> &expected)
+{
+    if (got.has_value() != expected.has_value())
+        std::abort();
+    if (got && std::bit_cast<std::uint64_t>(*got) != std::bit_cast<std::uint64_t>(*expected))
         std::abort();
 }
 
@@ -129,8 +161,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fixture.pipeline.SyntaxPreCheck(cleaned);
         fixture.pipeline.YText = plot::ProtectFunctionText(cleaned);
         fixture.pipeline.XText = fixture.pipeline.YText;
-        fixture.pipeline.F(0.5);
-        fixture.pipeline.F2(-1.25, 3);
+        // The line's own text too: F and F2 take any text.
+        const QString prepared = (data[0] & 4) ? line : fixture.pipeline.YText;
+        fixture.pipeline.YText = prepared;
+        fixture.pipeline.XText = prepared;
+        // Both controls start alike (a command text uses the stack).
+        fixture.component.setFormula(QStringLiteral("PopAll()"));
+        fixture.reference.setFormula(QStringLiteral("PopAll()"));
+        // Values from the input's first bytes as well as fixed ones.
+        double fromInput = 0;
+        std::memcpy(&fromInput, data, std::min<std::size_t>(size, sizeof fromInput));
+        const double ks[] = {0.5, -1.25, fromInput, std::floor(fromInput * 1000) / 1000, 0.1 * 3};
+        for (double k : ks) {
+            expectSame(fixture.pipeline.TryF(k), substitutedAndSent(fixture.reference, fixture.own, prepared, k, nullptr));
+            const double y = -k / 3;
+            expectSame(fixture.pipeline.TryF2(k, y), substitutedAndSent(fixture.reference, fixture.own, prepared, k, &y));
+        }
         plot::FunctionTextPreparationLower(line);
         try {
             fixture.own.ReplaceText(line, QStringLiteral("AB"), QStringLiteral("BA"));
