@@ -1,6 +1,7 @@
 #include "evaluation/TobraneExpression.h"
 
 #include "evaluation/MathFunctions.h"
+#include "evaluation/ExactProduct.h"
 #include "platform/vb.h"
 
 #include <QString>
@@ -47,33 +48,11 @@ bool isOpener(QChar c)
     return !closerOf(c).isNull();
 }
 
-// a * b - p exactly, for p the rounded product a * b (no overflow or
-// underflow): by the fused multiply-add where the processor has one, by
-// Dekker's splitting otherwise. Both give the same exact number, so every
-// result below is the same whichever is used.
-template <bool Fma>
-[[gnu::always_inline]] inline double productError(double a, double b, double p)
-{
-    if constexpr (Fma) {
-        return __builtin_fma(a, b, -p);
-    } else {
-        const auto split = [](double v, double &high, double &low) {
-            const double c = 134217729.0 * v; // 2^27 + 1
-            high = c - (c - v);
-            low = v - high;
-        };
-        double ah, al, bh, bl;
-        split(a, ah, al);
-        split(b, bh, bl);
-        return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-    }
-}
-
 // Whether r, a rounded power whose exact value is r + d, is what std::pow
-// returns for it: glibc's pow is within 0.52 units in the last place of the
+// returns for it: glibc's pow is within 0.54 units in the last place of the
 // exact power, so when the exact power lies within 0.45 units of r (and r is
-// not a power of two, below which the units are half as large), no other
-// double can be its answer.
+// not a power of two, below which the units are half as large), every other
+// double is too far from it to be pow's answer.
 [[gnu::always_inline]] inline bool powAgrees(double r, double d)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(r);

@@ -1,5 +1,6 @@
 #include "evaluation/TobraneSubstitution.h"
 
+#include "evaluation/ExactProduct.h"
 #include "platform/vb.h"
 
 #include <bit>
@@ -18,24 +19,6 @@ constexpr qsizetype kLongestValueText = 2 + 22;
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// a * b - p exactly, for p the rounded product: by the fused multiply-add
-// where the processor has one, by Dekker's splitting otherwise.
-template <bool Fma>
-[[gnu::always_inline]] inline double productError(double a, double b, double p)
-{
-    if constexpr (Fma)
-        return __builtin_fma(a, b, -p);
-    const auto split = [](double v, double &high, double &low) {
-        const double c = 134217729.0 * v; // 2^27 + 1
-        high = c - (c - v);
-        low = v - high;
-    };
-    double ah, al, bh, bl;
-    split(a, ah, al);
-    split(b, bh, bl);
-    return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-}
 
 constexpr double kUndecided = std::numeric_limits<double>::quiet_NaN();
 
