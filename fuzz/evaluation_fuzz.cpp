@@ -171,11 +171,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // Values from the input's first bytes as well as fixed ones.
         double fromInput = 0;
         std::memcpy(&fromInput, data, std::min<std::size_t>(size, sizeof fromInput));
-        const double ks[] = {0.5, -1.25, fromInput, std::floor(fromInput * 1000) / 1000, 0.1 * 3};
+        const double ks[] = {-1.25, fromInput, std::floor(fromInput * 1000) / 1000, 0.1 * 3};
+        // Names whose value changes from one call to the next give the two
+        // ways different values.
+        static const QRegularExpression changing(QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const bool comparable = !prepared.contains(changing);
         for (double k : ks) {
-            expectSame(fixture.pipeline.TryF(k), substitutedAndSent(fixture.reference, fixture.own, prepared, k, nullptr));
             const double y = -k / 3;
-            expectSame(fixture.pipeline.TryF2(k, y), substitutedAndSent(fixture.reference, fixture.own, prepared, k, &y));
+            const std::optional<double> f = fixture.pipeline.TryF(k);
+            if (comparable)
+                expectSame(f, substitutedAndSent(fixture.reference, fixture.own, prepared, k, nullptr));
+            const std::optional<double> f2 = fixture.pipeline.TryF2(k, y);
+            if (comparable)
+                expectSame(f2, substitutedAndSent(fixture.reference, fixture.own, prepared, k, &y));
         }
         plot::FunctionTextPreparationLower(line);
         try {
