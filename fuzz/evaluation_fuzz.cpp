@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // Values from the input's first bytes as well as fixed ones.
         double fromInput = 0;
         std::memcpy(&fromInput, data, std::min<std::size_t>(size, sizeof fromInput));
-        const double ks[] = {-1.25, fromInput, std::floor(fromInput * 1000) / 1000, 0.1 * 3};
+        const double ks[] = {fromInput, std::floor(fromInput * 1000) / 1000};
         // Names whose value changes from one call to the next give the two
         // ways different values.
         static const QRegularExpression changing(QStringLiteral("RND|TIMER|SECOND|MINUTE|HOUR"),

@@ -1,6 +1,14 @@
-// How fast a typed function becomes numbers: a full-width plot's value
-// requests, the evaluator component's text-in, number-out request beside
-// muparser on the same texts, a derivative, an integral and a syntax check.
+// How fast a typed function becomes numbers, beside muparser on the same
+// texts and values (601, one per pixel column of a plot):
+// - the plot's value requests (F and F2 per column), whose compiled form is
+//   kept and the numbers bound;
+// - text in, number out: the evaluator component and muparser parsing and
+//   evaluating every substituted text;
+// - one compiled expression at 601 values: the component's compiled form
+//   and muparser's bytecode with the variable bound;
+// - a derivative, an integral and a syntax check.
+// Run with --benchmark_repetitions=10: the "_min" rows are the ones least
+// disturbed by the rest of the machine.
 
 #include "evaluation/TobraneEvaluator.h"
 #include "plot/Evaluator.h"
@@ -57,12 +65,14 @@ std::vector<QString> substitutedTexts(const char *family)
     return texts;
 }
 
-// The whole set of a full-width plot: F and F2 for every column.
-void BM_FullWidthPlot(benchmark::State &state)
+// The plot's value requests: F and F2 for every column, the y text one of
+// the families, the x text "K" (a Cartesian function), as the curve tracer
+// sends them (y cut to 0.001 for F2).
+void BM_PlotValueRequests(benchmark::State &state)
 {
     Tobrane::Evaluator evaluator1;
     plot::FunctionPipeline pipeline(evaluator1);
-    pipeline.YText = QStringLiteral("SIN(K)*K^2+EP(K)");
+    pipeline.YText = QString::fromLatin1(kFamilies[state.range(0)]);
     pipeline.XText = QStringLiteral("K");
     const std::vector<double> ts = columnParameters();
     for (auto _ : state) {
@@ -73,9 +83,10 @@ void BM_FullWidthPlot(benchmark::State &state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["samples"] = static_cast<double>(ts.size());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * ts.size()));
+    state.SetLabel(kFamilies[state.range(0)]);
 }
-BENCHMARK(BM_FullWidthPlot)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotValueRequests)->DenseRange(0, kFamilyCount - 1)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 
 void BM_ComponentValueRequest(benchmark::State &state)
 {
