@@ -188,8 +188,10 @@ void RootToolWindow::Form_Load()
         // Entries in K are parametric or polar functions.
         const QStringList cartesian = toolsupport::CartesianEntries(*w);
         Text1->addItems(cartesian);
-        if (Text7)
+        if (Text7) {
             Text7->addItems(cartesian);
+            Text7->setEditText(QString()); // the second function stays to be chosen
+        }
         Text1->setEditText(w->txtY->currentText());
         Text5->setText(vb::CStr(vb::Round(w->Xpoc.value_or(0), 5)));
         Text6->setText(vb::CStr(vb::Round(w->Xkraj.value_or(0), 5)));

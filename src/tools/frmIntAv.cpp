@@ -171,10 +171,15 @@ void frmIntAv::EnsureLoaded()
 
 void frmIntAv::DajKorak()
 {
+    // Filling a list leaves the box's text as it was.
+    const QString segments = txtkorak->currentText();
+    const QString decimals = Combo1->currentText();
     for (int i = 1; i <= 11; ++i)
         txtkorak->addItem(vb::CStr(1LL << i));
     for (int i = 1; i <= 14; ++i)
         Combo1->addItem(vb::CStr(i));
+    txtkorak->setEditText(segments);
+    Combo1->setEditText(decimals);
 }
 
 void frmIntAv::Form_Load()
