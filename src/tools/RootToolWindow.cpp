@@ -75,6 +75,7 @@ void RootToolWindow::BuildControls()
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setMinimumHeight(140);
+    Text3->setTabChangesFocus(true);
     Command1 = new QPushButton(QStringLiteral("Calculate"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -115,6 +116,15 @@ void RootToolWindow::BuildControls()
     grid->addLayout(buttons, 8, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+
+    // Tab follows the rows from top to bottom.
+    QList<QWidget *> order{Text1};
+    if (Text7)
+        order << Text7;
+    order << Option1[0] << Text2 << Option1[1] << Text4 << Text5 << Text6 << Check1 << Text3 << Command1 << Command3
+          << Command2;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(Command1, &QPushButton::clicked, this, [this] { TryStep([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

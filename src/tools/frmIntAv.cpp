@@ -114,6 +114,12 @@ void frmIntAv::BuildControls()
     accuracy->addStretch();
     outer->addLayout(accuracy);
 
+    // Tab follows the rows from top to bottom.
+    const QList<QWidget *> order{Text4,    txtMin, txtMax, txtkorak, Option1[0], Option1[1], Command1, Command2, Text10,
+                                 Command5, Text7,  Text8,  Command3, Text11,     Command4,   Combo1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     const auto guarded = [this](void (frmIntAv::*handler)()) {
         return [this, handler] { TryStep([&] { (this->*handler)(); }); };
     };
