@@ -200,6 +200,22 @@ TEST_F(RootWindowTest, ClosingStopsASearchAndEmptiesTheComponents)
     EXPECT_EQ(z->Evaluator2->stackSize(), 0);
 }
 
+TEST_F(RootWindowTest, LeavingTheProgramDuringASearch)
+{
+    Drawn("sin(x)");
+    frame_->mnuTools[5]->trigger();
+    QPointer<frmNjutn> z = frmNjutn::Existing();
+    RootToolWindow::YieldIntervalMs = 0;
+    Range(*z, "-9000", "9000");
+    QTimer::singleShot(0, frame_.get(), [this] { frame_->mnuFile[15]->trigger(); }); // File > Exit
+    z->Command1->click();
+    ASSERT_TRUE(z);
+    EXPECT_FALSE(z->Busy());
+    EXPECT_FALSE(z->IsLoaded());
+    EXPECT_FALSE(frame_->isVisible());
+    EXPECT_EQ(Results(*z), "");
+}
+
 TEST_F(RootWindowTest, IntersectionsOfTwoFunctions)
 {
     Drawn("x^2");
