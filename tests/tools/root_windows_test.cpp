@@ -165,6 +165,11 @@ TEST_F(RootWindowTest, BadInputIsRefusedWithAMessage)
     Range(z, "3.04", "-3");
     z.Command1->click();
     EXPECT_EQ(Results(z), "Zeros not found in range [3; -3]\r\n");
+    // Equal ends: one start, and the zero near it lies outside.
+    z.Text1->setEditText("sin(x)");
+    Range(z, "3", "3");
+    z.Command1->click();
+    EXPECT_TRUE(Results(z).endsWith("Zeros not found in range [3; 3]\r\n"));
     // A long function text.
     QString longText = "x";
     while (longText.size() < 5000)
@@ -174,6 +179,7 @@ TEST_F(RootWindowTest, BadInputIsRefusedWithAMessage)
     z.Command1->click();
     // 2501 x less 2500: the zero is 2500/2501.
     EXPECT_TRUE(Results(z).endsWith("Zero:  X = 0.9996001599\r\n")) << Results(z).right(40).toStdString();
+    EXPECT_FALSE(Results(z).contains("= \r\n")); // never a result line without its value
 }
 
 TEST_F(RootWindowTest, ClosingStopsASearchAndEmptiesTheComponents)
