@@ -66,6 +66,9 @@ public:
     shell::NotepadSink *Notepad() override;
     // Puts a new graph window into the frame and activates it (the window factory's last step).
     void ShowGraphWindow(frmFunc *window);
+    // Shows the frame once it has loaded: maximized when its first graph
+    // window maximized it, else in the middle of the screen.
+    void ShowAfterLoad();
 
     // The items of the File menu's recent-functions list.
     modRecent::RecentMenu RecentFunctionsMenu() const override;
@@ -187,6 +190,9 @@ private:
     void LoadToolbarLayout();
     void SaveToolbarLayout();
     void ApplyBandWidth(int band, float twips);
+    void FitBandsToScreen();
+    // Where a new graph window of that size opens, after the one opened before it.
+    QPoint CascadePosition(const QMdiSubWindow *previous, const QSize &size) const;
     void ShowBandsAsTicked();
     void SetBand3NewRow(bool newRow);
 

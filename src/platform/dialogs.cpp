@@ -10,7 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 namespace vb {
@@ -150,7 +150,8 @@ public:
 
     bool printSetup() override
     {
-        QPrintDialog dialog(&Printer(), parentWidget());
+        // Chooses the page and printer settings only: nothing is printed here.
+        QPageSetupDialog dialog(&Printer(), parentWidget());
         return dialog.exec() == QDialog::Accepted;
     }
 
