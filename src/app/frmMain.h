@@ -64,6 +64,7 @@ public:
     void RefreshStatusBar() override;
     void MaximizeMainWindow() override;
     shell::NotepadSink *Notepad() override;
+    void ShowUnitsConverter() override;
     // Puts a new graph window into the frame and activates it (the window factory's last step).
     void ShowGraphWindow(frmFunc *window);
 
@@ -182,6 +183,7 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireGeometryCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();
