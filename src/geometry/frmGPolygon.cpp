@@ -4,7 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
 #include "platform/vb.h"
-#include "shell/Workbench.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,8 +23,9 @@ QPointer<frmGPolygon> g_dialog;
 
 frmGPolygon *frmGPolygon::Instance()
 {
+    // Without an owner: it is shown over the geometry window, not over the frame.
     if (!g_dialog)
-        g_dialog = new frmGPolygon(shell::Services() ? shell::Services()->MainWindow() : nullptr);
+        g_dialog = new frmGPolygon;
     return g_dialog;
 }
 

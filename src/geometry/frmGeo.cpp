@@ -27,6 +27,9 @@ namespace {
 
 QPointer<frmGeo> g_instance;
 
+// The tab control is wide enough to show all eight tabs side by side.
+constexpr int kTabWidth = 540;
+
 // Screen pixels of a length in twips.
 int Px(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
 
@@ -38,6 +41,8 @@ frmGeo *frmGeo::Instance()
         QWidget *parent = shell::Services() ? shell::Services()->MainWindow() : nullptr;
         g_instance = new frmGeo(parent);
         g_instance->Form_Load();
+        if (parent)
+            g_instance->move(parent->geometry().center() - g_instance->rect().center());
     }
     return g_instance;
 }
@@ -61,11 +66,12 @@ frmGeo::frmGeo(QWidget *parent) : QWidget(parent, Qt::Window)
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(4, 0, 340, 420);
+    SSTab1->setGeometry(4, 4, kTabWidth, 420);
+    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
 
     Picture1 = new vb::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(352, 33, Px(4515), Px(4515));
+    Picture1->setGeometry(kTabWidth + 12, 37, Px(4515), Px(4515));
     Picture1->SetBackColor(0xFFFFFF);
     Picture1->SetForeColor(0x80000008);
     Picture1->SetFontName(QStringLiteral("Tahoma"));
@@ -88,7 +94,7 @@ frmGeo::frmGeo(QWidget *parent) : QWidget(parent, Qt::Window)
     BuildToolbar();
     BuildMenus();
     BuildTabs();
-    setFixedSize(352 + Px(4515) + 10, 426);
+    setFixedSize(kTabWidth + 12 + Px(4515) + 10, 430);
 }
 
 void frmGeo::Form_Load()
@@ -444,7 +450,7 @@ void frmGeo::BuildToolbar()
 {
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(352, 2, Px(4515), 30);
+    Toolbar1->setGeometry(kTabWidth + 12, 4, Px(4515), 30);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (auto [key, tip, caption] : {std::tuple{"Save", "Save", "Save"}, std::tuple{"Print", "Print", "Print"},
                                      std::tuple{"Copy", "Copy", "Copy"},
