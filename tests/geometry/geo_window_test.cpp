@@ -266,3 +266,60 @@ TEST_F(GeometryWindow, PrintsOnePageWithTheDrawing)
 }
 
 } // namespace
+
+namespace {
+
+class GeometrySolids : public GeometryWindow {};
+
+TEST_F(GeometrySolids, SphereEllipsoidFrustumAndConeThroughTheirMenus)
+{
+    frmGeo &w = Open();
+    SelectTab(w, "Sphere");
+    Set(w, {{"txtSR", "1.000"}});
+    Choose(&w, "mnulopta1");
+    EXPECT_EQ(Box(w, "txtSzap")->text(), "4.18879");
+    EXPECT_EQ(Box(w, "txtSR")->text(), "1.000");
+    const QImage shaded = w.Picture1->Image();
+    w.Check3->click();
+    EXPECT_NE(w.Picture1->Image(), shaded);
+
+    SelectTab(w, "Ellipsoid");
+    Set(w, {{"txtRe1", "1"}, {"txtRe2", "2"}, {"txtRe3", "3"}});
+    Choose(frmGPolygon::Instance(), "mnuElipsoidVolume");
+    EXPECT_EQ(Box(w, "txtEvolume")->text(), "25.13274");
+    w.Option4[1]->click();
+    EXPECT_FALSE(w.txtRe3->isEnabled());
+    EXPECT_EQ(w.lblEobim->text(), "Perimeter");
+    EXPECT_EQ(Box(w, "txtRe1")->text(), "");
+    Set(w, {{"txtRe1", "2"}, {"txtRe2", "1"}});
+    Choose(frmGPolygon::Instance(), "mnuelipsaf1");
+    EXPECT_EQ(Box(w, "txtELaREA")->text(), "6.28319");
+    Choose(frmGPolygon::Instance(), "mnucopyres");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Ellipsoid:  R1 = 2 R2 = 1\r\nP = 9.68845 S = 6.28319\r\n");
+
+    SelectTab(w, "Frustrum");
+    w.Option1[1]->click();
+    EXPECT_TRUE(w.txtFQ->isEnabled());
+    Set(w, {{"txtFR", "3"}, {"txtFH", "4"}, {"txtFA", "2"}});
+    Choose(&w, "mnufrcone1");
+    EXPECT_EQ(Box(w, "txtFQ")->text(), "1.5");
+    w.Option1[0]->click();
+    EXPECT_FALSE(w.txtFQ->isEnabled());
+    Set(w, {{"txtFR", "2"}, {"txtFH", "5"}});
+    Dialogs().answerMsg(vb::vbOK);
+    Choose(&w, "mnufrsphere1");
+    EXPECT_EQ(Dialogs().lastMessage(), "Ivalid input. 2R > H > 0.");
+    EXPECT_EQ(Box(w, "txtFArea")->text(), "");
+
+    SelectTab(w, "Cone");
+    Set(w, {{"txtCR", "3"}, {"txtCH", "4"}});
+    Choose(frmGPolygon::Instance(), "mnuK1");
+    EXPECT_EQ(Box(w, "txtCV")->text(), "37.69911");
+    Choose(frmGPolygon::Instance(), "mnucopyres");
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromUtf8("Cone: R = 3 H = 4 a = 5\r\nB = 28.27433 ø = 36.87\r\nS = 47.12389 V = 37.69911\r\n"));
+    w.Command3->click();
+    EXPECT_EQ(Box(w, "txtCV")->text(), "");
+}
+
+} // namespace
