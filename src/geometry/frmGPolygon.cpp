@@ -125,6 +125,17 @@ QMenu *frmGPolygon::Menu(const char *name, const char *header, const QList<QPair
     return menu;
 }
 
+// The dialog's drawing elements become the geometry window's switches.
+void frmGPolygon::CopySwitches(frmGeo &geo) const
+{
+    geo.chDiag->setChecked(chDiag->isChecked());
+    geo.chugao->setChecked(chugao->isChecked());
+    geo.chkIn->setChecked(chkIn->isChecked());
+    geo.chApotema->setChecked(chApotema->isChecked());
+    geo.chkOut->setChecked(chkOut->isChecked());
+    geo.chtext->setChecked(chtext->isChecked());
+}
+
 void frmGPolygon::Command10_Click()
 {
     const QString text = txtNumside->text();
@@ -143,12 +154,7 @@ void frmGPolygon::Command10_Click()
                    vb::vbYesNo | vb::vbInformation) == vb::vbNo)
         return;
     frmGeo *geo = frmGeo::Instance();
-    geo->chDiag->setChecked(chDiag->isChecked());
-    geo->chugao->setChecked(chugao->isChecked());
-    geo->chkIn->setChecked(chkIn->isChecked());
-    geo->chApotema->setChecked(chApotema->isChecked());
-    geo->chkOut->setChecked(chkOut->isChecked());
-    geo->chtext->setChecked(chtext->isChecked());
+    CopySwitches(*geo);
     geo->txtPN->setText(text);
     geo->txtNumside->setText(text);
     geo->Picture1->Cls();
@@ -160,12 +166,7 @@ void frmGPolygon::Command10_Click()
 void frmGPolygon::Command6_Click()
 {
     frmGeo *geo = frmGeo::Instance();
-    geo->chDiag->setChecked(chDiag->isChecked());
-    geo->chugao->setChecked(chugao->isChecked());
-    geo->chkIn->setChecked(chkIn->isChecked());
-    geo->chApotema->setChecked(chApotema->isChecked());
-    geo->chkOut->setChecked(chkOut->isChecked());
-    geo->chtext->setChecked(chtext->isChecked());
+    CopySwitches(*geo);
     geo->stani = true;
     hide();
 }

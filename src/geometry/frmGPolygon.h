@@ -11,6 +11,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class frmGeo;
 
 class frmGPolygon : public QDialog {
     Q_OBJECT
@@ -37,5 +38,6 @@ protected:
 
 private:
     explicit frmGPolygon(QWidget *parent = nullptr);
+    void CopySwitches(frmGeo &geo) const;
     QMenu *Menu(const char *name, const char *header, const QList<QPair<const char *, const char *>> &items);
 };

@@ -167,6 +167,25 @@ struct Page {
 
 void frmGeo::BuildTabs()
 {
+    // A column of labelled boxes from a row on; the next free row.
+    const auto labelledRows = [this](Page &p, int row, std::initializer_list<std::pair<const char *, const char *>> rows) {
+        for (auto [label, name] : rows) {
+            p.grid->addWidget(MakeLabel(QString::fromUtf8(label)), row, 0);
+            p.grid->addWidget(AddBox(QString::fromLatin1(name)), row++, 1);
+        }
+        return row;
+    };
+    // Two mode options side by side, the first selected.
+    const auto modeOptions = [](Page &p, std::array<QRadioButton *, 2> &options, const char *name, const char *first,
+                                const char *second) {
+        auto *row = new QHBoxLayout;
+        options[0] = MakeOption(QStringLiteral("%1_0").arg(QLatin1String(name)), QString::fromLatin1(first));
+        options[1] = MakeOption(QStringLiteral("%1_1").arg(QLatin1String(name)), QString::fromLatin1(second));
+        options[0]->setChecked(true);
+        row->addWidget(options[0]);
+        row->addWidget(options[1]);
+        p.grid->addLayout(row, 0, 0, 1, 2);
+    };
     // Triangle
     {
         Page p;
@@ -220,14 +239,10 @@ void frmGeo::BuildTabs()
     // Euclid
     {
         Page p;
-        int r = 0;
-        for (auto [label, name] : {std::pair{"Segment    m =", "txtecm"}, std::pair{"Segment    n =", "txtecn"},
-                                   std::pair{"a =", "txteca"}, std::pair{"b =", "txtecb"}, std::pair{"c =", "txtecc"},
-                                   std::pair{"h =", "txtech"}, std::pair{"Area          S =", "txtP1"},
-                                   std::pair{"Perimeter   P =", "txtO1"}}) {
-            p.grid->addWidget(MakeLabel(QString::fromLatin1(label)), r, 0);
-            p.grid->addWidget(AddBox(QString::fromLatin1(name)), r++, 1);
-        }
+        labelledRows(p, 0, {{"Segment    m =", "txtecm"}, {"Segment    n =", "txtecn"},
+                                   {"a =", "txteca"}, {"b =", "txtecb"}, {"c =", "txtecc"},
+                                   {"h =", "txtech"}, {"Area          S =", "txtP1"},
+                                   {"Perimeter   P =", "txtO1"}});
         txtecm = boxes_["txtecm"], txtecn = boxes_["txtecn"], txteca = boxes_["txteca"], txtecb = boxes_["txtecb"];
         txtecc = boxes_["txtecc"], txtech = boxes_["txtech"], txtP1 = boxes_["txtP1"], txtO1 = boxes_["txtO1"];
         p.buttons->addWidget(Command31 = MakeButton(QStringLiteral("Command31"), QStringLiteral("Calculate")));
@@ -275,13 +290,9 @@ void frmGeo::BuildTabs()
     // Sphere
     {
         Page p;
-        int r = 0;
-        for (auto [label, name] : {std::pair{"Radius      R =", "txtSR"}, std::pair{"Diameter   D =", "txtSD"},
-                                   std::pair{"Surface     S =", "txtSArea"}, std::pair{"Volume      V =", "txtSzap"},
-                                   std::pair{"V/S =", "txtSK1"}, std::pair{"S/V =", "txtSK2"}}) {
-            p.grid->addWidget(MakeLabel(QString::fromLatin1(label)), r, 0);
-            p.grid->addWidget(AddBox(QString::fromLatin1(name)), r++, 1);
-        }
+        int r = labelledRows(p, 0, {{"Radius      R =", "txtSR"}, {"Diameter   D =", "txtSD"},
+                                   {"Surface     S =", "txtSArea"}, {"Volume      V =", "txtSzap"},
+                                   {"V/S =", "txtSK1"}, {"S/V =", "txtSK2"}});
         txtSR = boxes_["txtSR"], txtSD = boxes_["txtSD"], txtSArea = boxes_["txtSArea"], txtSzap = boxes_["txtSzap"];
         txtSK1 = boxes_["txtSK1"], txtSK2 = boxes_["txtSK2"];
         Check3 = new QCheckBox(QStringLiteral("Shade Sphere"));
@@ -295,19 +306,9 @@ void frmGeo::BuildTabs()
     // Ellipsoid
     {
         Page p;
-        auto *modeRow = new QHBoxLayout;
-        Option4[0] = MakeOption(QStringLiteral("Option4_0"), QStringLiteral("Ellipsoid"));
-        Option4[1] = MakeOption(QStringLiteral("Option4_1"), QStringLiteral("Ellipse"));
-        Option4[0]->setChecked(true);
-        modeRow->addWidget(Option4[0]);
-        modeRow->addWidget(Option4[1]);
-        p.grid->addLayout(modeRow, 0, 0, 1, 2);
-        int r = 1;
-        for (auto [label, name] : {std::pair{"Radius      R1 =", "txtRe1"}, std::pair{"Radius      R2 =", "txtRe2"},
-                                   std::pair{"Radius      R3 =", "txtRe3"}}) {
-            p.grid->addWidget(MakeLabel(QString::fromLatin1(label)), r, 0);
-            p.grid->addWidget(AddBox(QString::fromLatin1(name)), r++, 1);
-        }
+        modeOptions(p, Option4, "Option4", "Ellipsoid", "Ellipse");
+        int r = labelledRows(p, 1, {{"Radius      R1 =", "txtRe1"}, {"Radius      R2 =", "txtRe2"},
+                                   {"Radius      R3 =", "txtRe3"}});
         txtRe1 = boxes_["txtRe1"], txtRe2 = boxes_["txtRe2"], txtRe3 = boxes_["txtRe3"];
         p.grid->addWidget(lblArea = MakeLabel(QStringLiteral("Surface"), QStringLiteral("lblArea")), r, 0);
         p.grid->addWidget(txtELaREA = AddBox(QStringLiteral("txtELaREA")), r++, 1);
@@ -320,20 +321,10 @@ void frmGeo::BuildTabs()
     // Frustrum
     {
         Page p;
-        auto *modeRow = new QHBoxLayout;
-        Option1[0] = MakeOption(QStringLiteral("Option1_0"), QStringLiteral("Sphere"));
-        Option1[1] = MakeOption(QStringLiteral("Option1_1"), QStringLiteral("Cone"));
-        Option1[0]->setChecked(true);
-        modeRow->addWidget(Option1[0]);
-        modeRow->addWidget(Option1[1]);
-        p.grid->addLayout(modeRow, 0, 0, 1, 2);
-        int r = 1;
-        for (auto [label, name] : {std::pair{"Radius      R =", "txtFR"}, std::pair{"Height       H =", "txtFH"},
-                                   std::pair{"Height       a =", "txtFA"}, std::pair{"Radius      q =", "txtFQ"},
-                                   std::pair{"Surface     S =", "txtFArea"}}) {
-            p.grid->addWidget(MakeLabel(QString::fromLatin1(label)), r, 0);
-            p.grid->addWidget(AddBox(QString::fromLatin1(name)), r++, 1);
-        }
+        modeOptions(p, Option1, "Option1", "Sphere", "Cone");
+        labelledRows(p, 1, {{"Radius      R =", "txtFR"}, {"Height       H =", "txtFH"},
+                                   {"Height       a =", "txtFA"}, {"Radius      q =", "txtFQ"},
+                                   {"Surface     S =", "txtFArea"}});
         txtFR = boxes_["txtFR"], txtFH = boxes_["txtFH"], txtFA = boxes_["txtFA"], txtFQ = boxes_["txtFQ"];
         txtFArea = boxes_["txtFArea"];
         p.buttons->addWidget(Command30 = MakeButton(QStringLiteral("Command30"), QStringLiteral("Calculate")));
@@ -343,15 +334,10 @@ void frmGeo::BuildTabs()
     // Cone
     {
         Page p;
-        int r = 0;
-        for (auto [label, name] :
-             {std::pair{"Radius        R =", "txtCR"}, std::pair{"Height         H =", "txtCH"},
-              std::pair{"Base           B =", "txtCB"}, std::pair{"Apothem     a =", "txtCa"},
-              std::pair{"Angle          \xc3\xb8 =", "txtCFi"}, std::pair{"Surface       S =", "txtCS"},
-              std::pair{"Volume        V =", "txtCV"}}) {
-            p.grid->addWidget(MakeLabel(QString::fromUtf8(label)), r, 0);
-            p.grid->addWidget(AddBox(QString::fromLatin1(name)), r++, 1);
-        }
+        labelledRows(p, 0, {{"Radius        R =", "txtCR"}, {"Height         H =", "txtCH"},
+              {"Base           B =", "txtCB"}, {"Apothem     a =", "txtCa"},
+              {"Angle          \xc3\xb8 =", "txtCFi"}, {"Surface       S =", "txtCS"},
+              {"Volume        V =", "txtCV"}});
         txtCR = boxes_["txtCR"], txtCH = boxes_["txtCH"], txtCB = boxes_["txtCB"], txtCa = boxes_["txtCa"];
         txtCFi = boxes_["txtCFi"], txtCS = boxes_["txtCS"], txtCV = boxes_["txtCV"];
         p.buttons->addWidget(Command4 = MakeButton(QStringLiteral("Command4"), QStringLiteral("Calculate")));

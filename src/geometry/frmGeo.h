@@ -198,12 +198,14 @@ private:
     void GeoRightTriangleSchematic();
     void GeoEquilateralSchematic();
     void GeoTriangleDrawing();
+    void TriangleAngleLines(double A, double B, double C);
     void GeoRightTriangleDrawing();
     void GeoEquilateralDrawing();
     void EquilateralFigure();
     void GeoEuclidSchematic();
     void GeoEuclidDrawing();
     void EuclidFigure();
+    void CircleFigure();
     void GeoCircleSchematic();
     void GeoCircleDrawing();
     void GeoArcSchematic();

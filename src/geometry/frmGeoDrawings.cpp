@@ -21,6 +21,18 @@ double Value(const QLineEdit *box) { return vb::ValTyped(box->text()); }
 
 QString Deg(double radians) { return vb::CStr(geo::GeoRadToDeg(radians)); }
 
+// Centimetres a length unit of a triangle drawn to scale: the longest side
+// is a thousandth of the box's height in centimetres.
+double TriangleScale(double a, double b, double c, double boxHeight)
+{
+    double M = a > b ? a : b;
+    if (M < c)
+        M = c;
+    if (!(M > 0))
+        vb::Raise(vb::errDivisionByZero);
+    return (boxHeight / M) * 0.001;
+}
+
 } // namespace
 
 void frmGeo::Text(double x, double y, double size, const QString &text)
@@ -32,6 +44,14 @@ void frmGeo::Text(double x, double y, double size, const QString &text)
 }
 
 // ---- triangles ------------------------------------------------------------------
+
+// The three angle lines of the triangles' result drawings.
+void frmGeo::TriangleAngleLines(double A, double B, double C)
+{
+    Text(100, 300, 8, "A = " + txtta1->text() + " rad (" + Deg(A) + " deg)");
+    Text(100, 500, 8, "B = " + txttb1->text() + " rad (" + Deg(B) + " deg)");
+    Text(100, 700, 8, "C = " + txttc1->text() + " rad (" + Deg(C) + " deg)");
+}
 
 void frmGeo::GeoTriangleSchematic()
 {
@@ -136,13 +156,7 @@ void frmGeo::GeoTriangleDrawing()
     p.Cls();
     const double a = Value(txtta), b = Value(txttb), c = Value(txttc);
     const double A = Value(txtta1), C = Value(txttc1), B = Value(txttb1);
-    double M = a > b ? a : b;
-    if (M < c)
-        M = c;
-    const double W = p.ScaleHeight();
-    if (!(M > 0))
-        vb::Raise(vb::errDivisionByZero);
-    const double k = (W / M) * 0.001;
+    const double k = TriangleScale(a, b, c, p.ScaleHeight());
     p.SetScaleMode(vb::vbCentimeters);
     const double d = b * k * std::cos(C) <= -2 ? 1.5 : 0;
     const double ax = 2 + d + b * k * std::cos(C), ay = 7 - b * k * std::sin(C);
@@ -154,9 +168,7 @@ void frmGeo::GeoTriangleDrawing()
     Text(1.85 + d + b * k * std::cos(C), 6.5 - b * k * std::sin(C), 12, QStringLiteral("A"));
     p.SetScaleMode(vb::vbTwips);
     Text(100, 100, 8, "a = " + txtta->text() + "; b = " + txttb->text() + "; c = " + txttc->text());
-    Text(100, 300, 8, "A = " + txtta1->text() + " rad (" + Deg(A) + " deg)");
-    Text(100, 500, 8, "B = " + txttb1->text() + " rad (" + Deg(B) + " deg)");
-    Text(100, 700, 8, "C = " + txttc1->text() + " rad (" + Deg(C) + " deg)");
+    TriangleAngleLines(A, B, C);
     Text(100, 900, 8, "Perimeter: P = " + txttobim->text() + ";   Area: S = " + txttarea->text());
     Okvir();
 }
@@ -167,12 +179,7 @@ void frmGeo::GeoRightTriangleDrawing()
     p.Cls();
     const double a = Value(txtta), b = Value(txttb), c = Value(txttc);
     const double A = Value(txtta1), C = Value(txttc1), B = Value(txttb1);
-    double M = a > b ? a : b;
-    if (M < c)
-        M = c;
-    if (!(M > 0))
-        vb::Raise(vb::errDivisionByZero);
-    const double k = (p.ScaleHeight() / M) * 0.001;
+    const double k = TriangleScale(a, b, c, p.ScaleHeight());
     p.SetScaleMode(vb::vbCentimeters);
     p.Line(2, 7, 2 + c * k, 7, kBlack);
     p.Line(2, 7, 2, 7 - b * k, kBlack);
@@ -183,9 +190,7 @@ void frmGeo::GeoRightTriangleDrawing()
     Text(1.8, 7, 12, QStringLiteral("A"));
     p.SetScaleMode(vb::vbTwips);
     Text(100, 100, 8, "Triangle: a = " + txtta->text() + " b = " + txttb->text() + " c = " + txttc->text());
-    Text(100, 300, 8, "A = " + txtta1->text() + " rad (" + Deg(A) + " deg)");
-    Text(100, 500, 8, "B = " + txttb1->text() + " rad (" + Deg(B) + " deg)");
-    Text(100, 700, 8, "C = " + txttc1->text() + " rad (" + Deg(C) + " deg)");
+    TriangleAngleLines(A, B, C);
     Text(100, 900, 8, "Perimeter: " + txttobim->text() + "   Area: " + txttarea->text());
     Okvir();
 }
@@ -247,13 +252,19 @@ void frmGeo::GeoEuclidDrawing()
 
 // ---- circle, arc, ring -------------------------------------------------------------
 
-void frmGeo::GeoCircleSchematic()
+// The circle with its radius, both drawings' figure.
+void frmGeo::CircleFigure()
 {
     vb::PictureBox &p = *Picture1;
     p.Cls();
     p.Circle(2000, 2400, 1400, kBlack);
     p.Line(2000, 2400, 3400, 2400, kBlack);
     Text(2500, 2000, 14, QStringLiteral("R"));
+}
+
+void frmGeo::GeoCircleSchematic()
+{
+    CircleFigure();
     Text(100, 100, 8, QStringLiteral("Circle: D = 2 * R"));
     Text(100, 300, 8, QStringLiteral("Cirumference: C = 2 * pi * R = pi * D"));
     Text(100, 500, 8, QStringLiteral("Area: S = pi * R^2 = pi /4 * D^2"));
@@ -262,11 +273,7 @@ void frmGeo::GeoCircleSchematic()
 
 void frmGeo::GeoCircleDrawing()
 {
-    vb::PictureBox &p = *Picture1;
-    p.Cls();
-    p.Circle(2000, 2400, 1400, kBlack);
-    p.Line(2000, 2400, 3400, 2400, kBlack);
-    Text(2500, 2000, 14, QStringLiteral("R"));
+    CircleFigure();
     Text(100, 100, 8, "Circle: R = " + txtKR->text() + "; D = " + txtKD->text());
     Text(100, 300, 8, "Cirumference: C = " + txtKobim->text());
     Text(100, 500, 8, "Area: S = " + txtKArea->text());
