@@ -323,3 +323,43 @@ TEST_F(GeometrySolids, SphereEllipsoidFrustumAndConeThroughTheirMenus)
 }
 
 } // namespace
+
+namespace {
+
+class GeometryDrawingFailure : public GeometryWindow {};
+
+// A radius that rounds to 0 cannot be drawn: the boxes go back to what they
+// held and the formula schematic replaces the old picture.
+TEST_F(GeometryDrawingFailure, LeavesNoNewNumbersBesideAnOldPicture)
+{
+    frmGeo &w = Open();
+    SelectTab(w, "Ellipsoid");
+    w.Option4[1]->click();
+    Set(w, {{"txtRe1", "2"}, {"txtRe2", "1"}});
+    Choose(frmGPolygon::Instance(), "mnuelipsaf1");
+    Set(w, {{"txtELaREA", "0.000000001"}, {"txtRe1", "1"}, {"txtRe2", "1"}});
+    Dialogs().answerMsg(vb::vbOK);
+    Choose(frmGPolygon::Instance(), "mnuelipsaf2");
+    EXPECT_EQ(Dialogs().lastMessage(), "Check selected values.");
+    EXPECT_EQ(Box(w, "txtRe2")->text(), "1");
+    EXPECT_EQ(Box(w, "txtEvolume")->text(), "9.68845");
+    const QImage shown = w.Picture1->Image();
+    w.Figure();
+    EXPECT_EQ(w.Picture1->Image(), shown);
+}
+
+TEST_F(GeometryDrawingFailure, CalculatorsDropDownOpensTheWindow)
+{
+    frmMain &frame = Start();
+    QAction *item = frmMain::ButtonMenu(frame.Toolbar4, "Calc", 3);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->property("Key").toString(), "c3");
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_NE(frmGeo::Existing(), nullptr);
+    EXPECT_TRUE(frmGeo::Existing()->isVisible());
+    // The units converter is the frame's to show; the window only asks for it.
+    frmGeo::Existing()->findChild<QAction *>("Convert")->trigger();
+}
+
+} // namespace
