@@ -183,6 +183,7 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireToolsCommands();
     void WireGeometryCommands();
 
     void LoadToolbarLayout();
