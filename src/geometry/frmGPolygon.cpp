@@ -5,6 +5,7 @@
 #include "platform/picturebox.h"
 #include "platform/vb.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -24,8 +25,10 @@ QPointer<frmGPolygon> g_dialog;
 frmGPolygon *frmGPolygon::Instance()
 {
     // Without an owner: it is shown over the geometry window, not over the frame.
-    if (!g_dialog)
+    if (!g_dialog) {
         g_dialog = new frmGPolygon;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_dialog, &QObject::deleteLater);
+    }
     return g_dialog;
 }
 
