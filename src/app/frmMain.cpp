@@ -264,6 +264,9 @@ shell::NotepadSink *frmMain::Notepad()
     return nullptr;
 }
 
+// Nothing to show until the units converter exists.
+void frmMain::ShowUnitsConverter() {}
+
 QList<frmFunc *> frmMain::GraphWindows() const
 {
     QList<frmFunc *> windows;

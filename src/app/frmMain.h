@@ -64,6 +64,7 @@ public:
     void RefreshStatusBar() override;
     void MaximizeMainWindow() override;
     shell::NotepadSink *Notepad() override;
+    void ShowUnitsConverter() override;
     // Puts a new graph window into the frame and activates it (the window factory's last step).
     void ShowGraphWindow(frmFunc *window);
     // Shows the frame once it has loaded: maximized when its first graph
@@ -186,6 +187,7 @@ private:
     void BuildStatusBar();
     void WireCommands();
     void WireToolsCommands();
+    void WireGeometryCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

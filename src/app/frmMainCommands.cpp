@@ -69,6 +69,7 @@ void frmMain::WireCommands()
         }
     }
     WireToolsCommands();
+    WireGeometryCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)

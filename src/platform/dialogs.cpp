@@ -19,11 +19,13 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
+// The window the user works in (a tool window too), so that a box never
+// sends it behind the frame; the frame when no window is active.
 QWidget *parentWidget()
 {
-    if (dialogParent)
-        return dialogParent;
-    return QApplication::activeWindow();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return dialogParent;
 }
 
 QMessageBox::Icon iconOf(int buttons)
