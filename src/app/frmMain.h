@@ -182,6 +182,7 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireTablesCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();
