@@ -1,5 +1,7 @@
 #include "htmltext.h"
 
+#include <algorithm>
+
 
 namespace vb {
 
@@ -27,6 +29,9 @@ int Cp1252Byte(char32_t c)
 
 QString HtmlEscape(const QString &text)
 {
+    const auto special = [](QChar c) { return c == u'&' || c == u'<' || c == u'>'; };
+    if (std::none_of(text.begin(), text.end(), special))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -42,6 +47,8 @@ QString HtmlEscape(const QString &text)
 
 QByteArray Windows1252WithReferences(const QString &text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -97,19 +97,19 @@ QString TablePageText(const TableSource &source, const Cells &cells)
                               QStringLiteral("%' align='center'  bgcolor='#D6D6D6' style='border-style: outset; "
                                              "border-width: 3'><font face='Arial' size='2'><b>");
     const QString bodyCell = QStringLiteral("  <td width='") + width + QStringLiteral("%'><font face='Arial' size='2'>");
+    page.reserve(page.size() + static_cast<qsizetype>(cells.size()) * (columns * (bodyCell.size() + 32) + 24));
     for (std::size_t r = 0; r < cells.size(); ++r) {
-        line(QStringLiteral("  <tr>"));
+        page += QLatin1String("  <tr>\r\n");
         for (int col = 0; col < columns; ++col) {
             const QString text = CellOf(cells[r], col);
             // The fourth column is written only where it holds something.
             if (col == 3 && text.isEmpty())
                 continue;
-            if (r == 0)
-                line((col == 0 ? headFirst : headOther) + HtmlEscape(text) + QStringLiteral("</b></font></td>"));
-            else
-                line(bodyCell + HtmlEscape(text) + QStringLiteral("</font></td>"));
+            page += r == 0 ? (col == 0 ? headFirst : headOther) : bodyCell;
+            page += HtmlEscape(text);
+            page += r == 0 ? QLatin1String("</b></font></td>\r\n") : QLatin1String("</font></td>\r\n");
         }
-        line(QStringLiteral("  </tr>"));
+        page += QLatin1String("  </tr>\r\n");
     }
     line(QStringLiteral("  </table>"));
     line(QStringLiteral("  </center>"));

@@ -107,12 +107,16 @@ CartesianRow CartesianSampler::at(double x) const
     CartesianRow row;
     row.yValue = vb::Round(plot::ValueRequest(evaluator_, Substituted(f_, x)), decimals_);
     row.slopeValue = vb::Round(plot::DerivativeRequest(evaluator_, vb::CStr(x), f_), decimals_);
-    row.yError = plot::PrcniFunc(row.yValue) || Magnitude(row.yValue) > kCartesianLimit;
-    row.slopeError = plot::PrcniFunc(row.slopeValue) || noDerivative_ || Magnitude(row.slopeValue) > kCartesianLimit ||
-                     Magnitude(row.yValue) > kCartesianLimit;
+    // The limits apply to the values as their texts read back.
+    const QString yText = vb::CStr(row.yValue);
+    const QString slopeText = vb::CStr(row.slopeValue);
+    const bool yTooLarge = std::fabs(vb::Val(yText)) > kCartesianLimit;
+    row.yError = plot::PrcniFunc(yText) || yTooLarge;
+    row.slopeError = plot::PrcniFunc(slopeText) || noDerivative_ || std::fabs(vb::Val(slopeText)) > kCartesianLimit ||
+                     yTooLarge;
     row.x = vb::CStr(vb::Round(x, decimals_));
-    row.y = row.yError ? kError : vb::CStr(row.yValue);
-    row.slope = row.slopeError ? kError : vb::CStr(row.slopeValue);
+    row.y = row.yError ? kError : yText;
+    row.slope = row.slopeError ? kError : slopeText;
     return row;
 }
 

@@ -326,6 +326,7 @@ void frmTabela::PodeliGrid()
         MS1->SetColWidth(col, width);
         MS1->SetTextMatrix(0, col, headers[col]);
     }
+    shown_ = tables::EmptyTable(TableKind::Cartesian);
     computed_.reset();
     EnableExports();
 }
@@ -347,6 +348,9 @@ void frmTabela::ShowCells(const Cells &cells)
     for (int row = 0; row < static_cast<int>(cells.size()); ++row)
         for (int col = 0; col < columns; ++col)
             MS1->SetTextMatrix(row, col, cells[row][col]);
+    shown_ = cells;
+    if (shown_.size() < 2)
+        shown_.push_back(QStringList(columns, QString()));
     MS1->setVisible(true);
     MS1->setUpdatesEnabled(true);
     EnableExports();
@@ -361,15 +365,7 @@ void frmTabela::EnableExports()
 
 Cells frmTabela::GridCells() const
 {
-    Cells cells;
-    cells.reserve(static_cast<std::size_t>(MS1->Rows()));
-    for (int row = 0; row < MS1->Rows(); ++row) {
-        QStringList texts;
-        for (int col = 0; col < MS1->Cols(); ++col)
-            texts << MS1->TextMatrix(row, col);
-        cells.push_back(texts);
-    }
-    return cells;
+    return shown_;
 }
 
 // ---- the kind and the function box -----------------------------------------------------------

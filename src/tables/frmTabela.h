@@ -99,7 +99,7 @@ public:
     void mnuCopyCell_Click();
 
     // The texts the shown table was computed from (those of the boxes when
-    // no table is shown), and the table as the grid holds it.
+    // no table is shown), and the table as the grid shows it.
     tables::TableSource ShownSource() const;
     tables::Cells GridCells() const;
 
@@ -129,6 +129,8 @@ private:
     std::unique_ptr<Tobrane::Evaluator> Evaluator1;
     // What the shown table was computed from; none while the grid shows the empty table.
     std::optional<tables::TableSource> computed_;
+    // The cells the grid shows (only this window writes them).
+    tables::Cells shown_;
     bool leavingFunctionBox_ = false;
 
     static inline QPointer<frmTabela> instance_;
