@@ -143,10 +143,15 @@ void frmAnalizaNew::Form_Load()
 
 void frmAnalizaNew::ShowRestored()
 {
+    if (!isVisible() && parentWidget()) {
+        const QRect frame = parentWidget()->frameGeometry();
+        move(frame.center() - rect().center());
+    }
     show();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     raise();
     activateWindow();
+    txtMin->setFocus();
 }
 
 bool frmAnalizaNew::eventFilter(QObject *watched, QEvent *event)
@@ -211,7 +216,9 @@ void frmAnalizaNew::Command7_Click()
 
     searching_ = true;
     dosta = false;
-    Command7->setEnabled(false);
+    // The range and the switch stay as the search read them.
+    for (QWidget *control : std::initializer_list<QWidget *>{Command7, txtMin, txtMax, Check1})
+        control->setEnabled(false);
     QElapsedTimer sinceYield;
     sinceYield.start();
     tables::frmTabelaNew::Hooks hooks;
@@ -240,7 +247,8 @@ void frmAnalizaNew::Command7_Click()
     pb1->setVisible(false);
     engine.reset();
     searching_ = false;
-    Command7->setEnabled(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{Command7, txtMin, txtMax, Check1})
+        control->setEnabled(true);
 
     Log += kCrLf + QStringLiteral("Range: (") + txtMin->text() + QStringLiteral("; ") + txtMax->text() +
            QStringLiteral(")") + kCrLf + result + kCrLf;

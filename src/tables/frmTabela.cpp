@@ -206,6 +206,7 @@ void frmTabela::BuildControls()
     MS1->setObjectName(QStringLiteral("MS1"));
     MS1->setFont(QFont(vb::ScreenFontFamily(QStringLiteral("Tahoma")), 9));
     MS1->SetFixedCols(0);
+    MS1->installEventFilter(this);
     layout->addWidget(MS1, 1);
     connect(MS1, &vb::FlexGrid::MouseDown, this,
             [this](int button, int, double, double) { TryStep([&] { MS1_MouseDown(button); }); });
@@ -276,10 +277,16 @@ void frmTabela::Form_Load()
 
 void frmTabela::ShowRestored()
 {
+    if (!isVisible() && parentWidget()) {
+        // Centred over the frame the first time it shows.
+        const QRect frame = parentWidget()->frameGeometry();
+        move(frame.center() - rect().center());
+    }
     show();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     raise();
     activateWindow();
+    txtY->setFocus();
 }
 
 void frmTabela::closeEvent(QCloseEvent *event)
@@ -293,6 +300,12 @@ void frmTabela::closeEvent(QCloseEvent *event)
 
 bool frmTabela::eventFilter(QObject *watched, QEvent *event)
 {
+    // The columns share the grid's width as it is now.
+    if (watched == MS1 && event->type() == QEvent::Resize) {
+        const int width = ColumnWidth(*MS1, MS1->Cols());
+        for (int col = 0; col < MS1->Cols(); ++col)
+            MS1->SetColWidth(col, width);
+    }
     const bool functionBox = watched == txtY || watched == txtY->lineEdit();
     if (event->type() == QEvent::FocusOut && functionBox) {
         // Leaving the box is no choice from its list.
