@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -436,4 +437,41 @@ TEST_F(TablesTest, EscStopsASearchAndClosingEndsIt)
     EXPECT_EQ(frmAnalizaNew::Loaded(), nullptr);
     FlushDeletes();
     EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(TablesTest, LeavingTheProgramDuringASearchStopsIt)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "sin(x)");
+    frame_->mnuTools[4]->trigger();
+    frmAnalizaNew *a = frmAnalizaNew::Loaded();
+    frmAnalizaNew::YieldIntervalMs = 0;
+    a->txtMin->setText("-1000");
+    a->txtMax->setText("1000");
+    int unloaded = 0;
+    QObject::connect(frame_.get(), &frmMain::Unloaded, [&] { ++unloaded; });
+    // File > Exit, chosen while the search runs.
+    QTimer::singleShot(0, frame_.get(), [this] { frame_->mnuFile[15]->trigger(); });
+    QPointer<frmAnalizaNew> watched = a;
+    a->Command7->click();
+    EXPECT_EQ(unloaded, 1);
+    ASSERT_TRUE(watched);
+    EXPECT_TRUE(a->Log.endsWith("Stoped by user.\r\n\r\n"));
+    FlushDeletes();
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(TablesTest, TheGridsMenuOnlyOverATable)
+{
+    frmTabela &t = OpenTable("x^2");
+    emit t.MS1->MouseDown(vb::vbRightButton, 0, 0, 0);
+    EXPECT_FALSE(t.mnuKopt->isVisible());
+    Calculate(t, "-1", "1", "1");
+    emit t.MS1->MouseDown(vb::vbRightButton, 0, 0, 0);
+    EXPECT_TRUE(t.mnuKopt->isVisible());
+    t.mnuKopt->hide();
+    t.MS1->SetRow(2);
+    t.MS1->SetCol(1);
+    t.mnuCopyCell->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "0");
 }
