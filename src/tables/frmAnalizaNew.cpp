@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
+#include "tables/ToolWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,8 +40,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 frmAnalizaNew *frmAnalizaNew::Instance()
 {
     if (!instance_) {
-        QWidget *owner = shell::Services() ? shell::Services()->MainWindow() : nullptr;
-        instance_ = new frmAnalizaNew(owner);
+        instance_ = new frmAnalizaNew(tables::ToolWindowOwner());
         instance_->Form_Load();
     }
     return instance_;
@@ -134,7 +134,7 @@ void frmAnalizaNew::BuildControls()
 
 void frmAnalizaNew::Form_Load()
 {
-    const frmFunc *w = shell::Services() ? shell::Services()->ActiveGraphWindow() : nullptr;
+    const frmFunc *w = tables::ActiveGraph();
     if (!w)
         return;
     txtMin->setText(vb::CStr(vb::Round(w->Xpoc.value_or(0), 5)));
@@ -143,15 +143,7 @@ void frmAnalizaNew::Form_Load()
 
 void frmAnalizaNew::ShowRestored()
 {
-    if (!isVisible() && parentWidget()) {
-        const QRect frame = parentWidget()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
-    show();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    raise();
-    activateWindow();
-    txtMin->setFocus();
+    tables::ShowRestored(*this, txtMin);
 }
 
 bool frmAnalizaNew::eventFilter(QObject *watched, QEvent *event)
@@ -201,7 +193,7 @@ void frmAnalizaNew::Command7_Click()
     }
     if (!EvaluateRange(txtMin) || !EvaluateRange(txtMax))
         return;
-    const frmFunc *w = shell::Services() ? shell::Services()->ActiveGraphWindow() : nullptr;
+    const frmFunc *w = tables::ActiveGraph();
     if (!w || w->txtY->currentText().isEmpty()) {
         vb::MsgBox(QStringLiteral("Draw function first."), vb::vbInformation);
         return;

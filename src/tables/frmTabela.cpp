@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
+#include "tables/ToolWindow.h"
 #include "shell/modShel.h"
 
 #include <QAction>
@@ -62,8 +63,7 @@ QString TypedForEvaluator(const QString &text)
 frmTabela *frmTabela::Instance()
 {
     if (!instance_) {
-        QWidget *owner = shell::Services() ? shell::Services()->MainWindow() : nullptr;
-        instance_ = new frmTabela(owner);
+        instance_ = new frmTabela(tables::ToolWindowOwner());
         instance_->Form_Load();
     }
     return instance_;
@@ -254,7 +254,7 @@ QAction *frmTabela::ButtonMenu(const QString &key) const
 void frmTabela::Form_Load()
 {
     const tables::GraphFunctionState graph =
-        tables::ReadGraphWindow(shell::Services() ? shell::Services()->ActiveGraphWindow() : nullptr);
+        tables::ReadGraphWindow(tables::ActiveGraph());
     txtY->addItems(graph.yList);
     txtX->addItems(graph.xList);
     cmbR3 = graph.r3List;
@@ -264,7 +264,7 @@ void frmTabela::Form_Load()
         optFunkcije[graph.kind]->setChecked(true);
         optFunkcije_Click(graph.kind);
     }
-    if (shell::Services() && shell::Services()->ActiveGraphWindow()) {
+    if (tables::ActiveGraph()) {
         txtY->setEditText(graph.yText);
         txtX->setEditText(graph.xText);
     }
@@ -277,16 +277,7 @@ void frmTabela::Form_Load()
 
 void frmTabela::ShowRestored()
 {
-    if (!isVisible() && parentWidget()) {
-        // Centred over the frame the first time it shows.
-        const QRect frame = parentWidget()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
-    show();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    raise();
-    activateWindow();
-    txtY->setFocus();
+    tables::ShowRestored(*this, txtY);
 }
 
 void frmTabela::closeEvent(QCloseEvent *event)

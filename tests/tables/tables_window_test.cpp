@@ -118,6 +118,21 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The critical-point window on sin(x) over a range long enough that the
+    // search lets window events through before it ends.
+    frmAnalizaNew &LongSearch()
+    {
+        frmFunc &w = Window();
+        Draw(w, frmFunc::Cartesian, "sin(x)");
+        frame_->mnuTools[4]->trigger();
+        frmAnalizaNew *a = frmAnalizaNew::Loaded();
+        EXPECT_NE(a, nullptr);
+        frmAnalizaNew::YieldIntervalMs = 0;
+        a->txtMin->setText("-1000");
+        a->txtMax->setText("1000");
+        return *a;
+    }
+
     QString TempPath(const QString &name) { return QDir(folder_.path()).filePath(name); }
 
     QTemporaryDir folder_;
@@ -418,13 +433,7 @@ TEST_F(TablesTest, TooManyCandidatesAreLoggedAsShown)
 
 TEST_F(TablesTest, EscStopsASearchAndClosingEndsIt)
 {
-    frmFunc &w = Window();
-    Draw(w, frmFunc::Cartesian, "sin(x)");
-    frame_->mnuTools[4]->trigger();
-    frmAnalizaNew *a = frmAnalizaNew::Loaded();
-    frmAnalizaNew::YieldIntervalMs = 0;
-    a->txtMin->setText("-1000");
-    a->txtMax->setText("1000");
+    frmAnalizaNew *a = &LongSearch();
     QCoreApplication::postEvent(a, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     a->Command7->click();
     EXPECT_EQ(a->Log, "\r\nRange: (-1000; 1000)\r\nStoped by user.\r\n\r\n");
@@ -441,13 +450,7 @@ TEST_F(TablesTest, EscStopsASearchAndClosingEndsIt)
 
 TEST_F(TablesTest, LeavingTheProgramDuringASearchStopsIt)
 {
-    frmFunc &w = Window();
-    Draw(w, frmFunc::Cartesian, "sin(x)");
-    frame_->mnuTools[4]->trigger();
-    frmAnalizaNew *a = frmAnalizaNew::Loaded();
-    frmAnalizaNew::YieldIntervalMs = 0;
-    a->txtMin->setText("-1000");
-    a->txtMax->setText("1000");
+    frmAnalizaNew *a = &LongSearch();
     int unloaded = 0;
     QObject::connect(frame_.get(), &frmMain::Unloaded, [&] { ++unloaded; });
     // File > Exit, chosen while the search runs.
