@@ -141,6 +141,14 @@ TEST(CriticalPointEngine, AnUndefinedSlopeIsNeverAZero)
     EXPECT_EQ(Search("x^2+0*sqrt(x+0.2)", -0.15, 1), Found("x^2+0*sqrt(x+0.2)", {"Min: Y = 0 ; X = 0"}));
 }
 
+TEST(CriticalPointEngine, AnEdgeOfTheFineTableIsNeitherMinimumNorMaximum)
+{
+    // A slope under 0.1 over a wide band makes candidates every 0.31 whose
+    // fine tables have their least |slope| at their last row: without the
+    // rows beyond it that is no minimum. Only x = 1 is one.
+    EXPECT_EQ(Search("0.02*(x-1)^2", 0, 2, true), Found("0.02*(x-1)^2", {"Min: Y = 0 ; X = 1"}));
+}
+
 TEST(CriticalPointEngine, TooManyCandidatesLogsTheMessageShown)
 {
     Dialogs().answerMsg(vb::vbOK);

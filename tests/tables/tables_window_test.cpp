@@ -285,6 +285,14 @@ TEST_F(TablesTest, PublishingThePage)
     ASSERT_EQ(OpenedUrls().size(), 1u);
     EXPECT_EQ(OpenedUrls().front(), QUrl::fromLocalFile(path));
 
+    // A hidden page is asked about too.
+    const QString hidden = TempPath(".hidden.html");
+    QFile(hidden).open(QIODevice::WriteOnly);
+    Dialogs().answerSave(hidden).answerMsg(vb::vbNo);
+    t.Button("HTML")->trigger();
+    EXPECT_EQ(Dialogs().lastMessage(), ".hidden.html already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(QFileInfo(hidden).size(), 0);
+
     // Cancel writes nothing.
     Dialogs().clearShown();
     Dialogs().cancelFile();
