@@ -153,6 +153,15 @@ Cells TabulateParametric(Tobrane::Evaluator &evaluator, const QString &yTyped, c
     return cells;
 }
 
+void ResetEvaluator(Tobrane::Evaluator &evaluator)
+{
+    try {
+        evaluator.setFormula(QStringLiteral("PopAll()"));
+    } catch (const vb::RuntimeError &) {
+        // Nothing more to undo.
+    }
+}
+
 double CosOfSixthPi(int i)
 {
     static const double half = 0.5, root = std::sqrt(3.0) / 2;

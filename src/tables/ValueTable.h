@@ -89,6 +89,9 @@ Cells TabulateParametric(Tobrane::Evaluator &evaluator, const QString &yTyped, c
 // The thirteen angles 0, pi/6, ..., 2pi; the range and step play no part.
 Cells TabulatePolar(Tobrane::Evaluator &evaluator, const QString &typed, int decimals);
 
+// Empties the evaluator's value stack after a refused text left values on it.
+void ResetEvaluator(Tobrane::Evaluator &evaluator);
+
 // cos and sin of i * pi/6, exact where they are 0, 1/2 or 1.
 double CosOfSixthPi(int i);
 double SinOfSixthPi(int i);

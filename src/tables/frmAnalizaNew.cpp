@@ -1,6 +1,7 @@
 #include "frmAnalizaNew.h"
 
 #include "tables/frmTabelaNew.h"
+#include "tables/ValueTable.h"
 
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
@@ -171,9 +172,10 @@ bool frmAnalizaNew::EvaluateRange(QLineEdit *box)
 {
     const QString typed = box->text();
     double value = std::numeric_limits<double>::quiet_NaN();
-    TryStep([&] {
-        value = plot::ValueRequest(*Evaluator1, vb::IsNumericTyped(typed) ? vb::TypedNumberText(typed) : typed);
-    });
+    if (!TryStep([&] {
+            value = plot::ValueRequest(*Evaluator1, vb::IsNumericTyped(typed) ? vb::TypedNumberText(typed) : typed);
+        }))
+        tables::ResetEvaluator(*Evaluator1);
     if (!std::isfinite(value)) {
         vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
         box->setFocus();

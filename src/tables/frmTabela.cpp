@@ -449,6 +449,7 @@ bool frmTabela::ReadLimit(const QString &text, double &value)
     try {
         value = vb::Round(plot::ValueRequest(*Evaluator1, TypedForEvaluator(text)), 5);
     } catch (const vb::RuntimeError &) {
+        tables::ResetEvaluator(*Evaluator1);
         value = std::numeric_limits<double>::quiet_NaN();
     }
     if (std::isfinite(value))
@@ -549,8 +550,10 @@ void frmTabela::RunTable(bool picked)
         }
     });
     QApplication::restoreOverrideCursor();
-    if (!made)
+    if (!made) {
+        tables::ResetEvaluator(*Evaluator1);
         cells = tables::EmptyTable(kind);
+    }
     ShowCells(cells);
     if (made)
         computed_ = source;

@@ -143,6 +143,7 @@ void frmTabelaNew::TabulateCartesian(double a, double b)
                     MS1.push_back({row.x, row.y, row.slope});
             } catch (const vb::RuntimeError &) {
                 // A sample the evaluator refuses gives no row.
+                ResetEvaluator(*Evaluator1);
             }
         }
     }
@@ -165,6 +166,7 @@ void frmTabelaNew::TabulateNearCandidate(double a, double b)
         }
     } catch (const vb::RuntimeError &) {
         // The table is abandoned: the headers and one empty row.
+        ResetEvaluator(*Evaluator1);
         MS1 = EmptyTable(TableKind::Cartesian);
     }
 }
@@ -188,6 +190,7 @@ bool frmTabelaNew::SlopeAt(const QString &xText, int decimals, double &slope)
         slope = vb::Round(value, decimals);
         return std::isfinite(slope);
     } catch (const vb::RuntimeError &) {
+        ResetEvaluator(*Evaluator1);
         return false;
     }
 }
