@@ -1,5 +1,6 @@
 #include "ToolWindow.h"
 
+#include "platform/dialogs.h"
 #include "shell/Workbench.h"
 
 #include <QWidget>
@@ -26,6 +27,16 @@ void ShowRestored(QWidget &window, QWidget *focus)
     window.activateWindow();
     if (focus)
         focus->setFocus();
+}
+
+int Message(QWidget &window, const QString &prompt, int buttons, const QString &title)
+{
+    const int answer = vb::MsgBox(prompt, buttons, title);
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+    }
+    return answer;
 }
 
 } // namespace tables

@@ -177,7 +177,7 @@ bool frmAnalizaNew::EvaluateRange(QLineEdit *box)
         }))
         tables::ResetEvaluator(*Evaluator1);
     if (!std::isfinite(value)) {
-        vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
+        tables::Message(*this, QStringLiteral("Invalid input."), vb::vbCritical);
         box->setFocus();
         return false;
     }
@@ -190,18 +190,18 @@ void frmAnalizaNew::Command7_Click()
     if (searching_)
         return;
     if (txtMin->text().isEmpty() || txtMax->text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Define range."), vb::vbCritical);
+        tables::Message(*this, QStringLiteral("Define range."), vb::vbCritical);
         return;
     }
     if (!EvaluateRange(txtMin) || !EvaluateRange(txtMax))
         return;
     const frmFunc *w = tables::ActiveGraph();
     if (!w || w->txtY->currentText().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Draw function first."), vb::vbInformation);
+        tables::Message(*this, QStringLiteral("Draw function first."), vb::vbInformation);
         return;
     }
     if (w->functionKind() != frmFunc::Cartesian) {
-        vb::MsgBox(QStringLiteral("Available for Cartesian functions only."), vb::vbInformation);
+        tables::Message(*this, QStringLiteral("Available for Cartesian functions only."), vb::vbInformation);
         return;
     }
     // The search works on a copy: the graph window's own text is left as it is.
@@ -249,8 +249,12 @@ void frmAnalizaNew::Command7_Click()
     txtRoot->setPlainText(QString(Log).replace(kCrLf, QStringLiteral("\n")));
     txtRoot->moveCursor(QTextCursor::End);
     txtRoot->verticalScrollBar()->setValue(txtRoot->verticalScrollBar()->maximum());
-    if (unloadPending_)
+    if (unloadPending_) {
         Unload();
+        return;
+    }
+    raise(); // the search's own message may have put the frame in front
+    activateWindow();
 }
 
 void frmAnalizaNew::Command6_Click()

@@ -454,14 +454,14 @@ bool frmTabela::ReadLimit(const QString &text, double &value)
     }
     if (std::isfinite(value))
         return true;
-    vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
+    tables::Message(*this, QStringLiteral("Invalid input."), vb::vbCritical);
     return false;
 }
 
 void frmTabela::CalculateTable()
 {
     if (txtdole->text().isEmpty() || txtgore->text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Range not defined"), vb::vbInformation);
+        tables::Message(*this, QStringLiteral("Range not defined"), vb::vbInformation);
         return;
     }
     RunTable(false);
@@ -491,7 +491,7 @@ void frmTabela::RunTable(bool picked)
 
     const std::optional<int> decimals = tables::TableDecimals(txtDec->currentText());
     if (!decimals) {
-        vb::MsgBox(QStringLiteral("Accuracy: enter a whole number of decimals from 0 to %1.").arg(tables::kMaxDecimals),
+        tables::Message(*this, QStringLiteral("Accuracy: enter a whole number of decimals from 0 to %1.").arg(tables::kMaxDecimals),
                    vb::vbCritical, kCalculationTitle);
         return;
     }
@@ -517,20 +517,20 @@ void frmTabela::RunTable(bool picked)
         switch (tables::MakeArguments(first, last, step, tables::kMaxValueTableRows, arguments)) {
         case tables::ArgumentProblem::None: break;
         case tables::ArgumentProblem::RangeNotANumber:
-            vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
+            tables::Message(*this, QStringLiteral("Invalid input."), vb::vbCritical);
             return;
         case tables::ArgumentProblem::Step:
-            vb::MsgBox(QStringLiteral("The step must be a number other than 0 that leads from Xmin to Xmax."),
+            tables::Message(*this, QStringLiteral("The step must be a number other than 0 that leads from Xmin to Xmax."),
                        vb::vbCritical, kCalculationTitle);
             return;
         case tables::ArgumentProblem::TooMany:
-            vb::MsgBox(QStringLiteral("The value table holds at most %1 rows.").arg(tables::kMaxValueTableRows),
+            tables::Message(*this, QStringLiteral("The value table holds at most %1 rows.").arg(tables::kMaxValueTableRows),
                        vb::vbExclamation, kCalculationTitle);
             return;
         }
     }
     if (kind == TableKind::Cartesian && tables::HasVariableK(source.function)) {
-        vb::MsgBox(QStringLiteral("Expression included a variable K instead of X for Cartesian Functions. Please "
+        tables::Message(*this, QStringLiteral("Expression included a variable K instead of X for Cartesian Functions. Please "
                                   "edit the equation and try again."),
                    vb::vbCritical, kCalculationTitle);
         ShowCells(tables::EmptyTable(kind));
@@ -587,7 +587,7 @@ void frmTabela::BuildTableText()
 void frmTabela::CopyTableText()
 {
     if (Text2.isEmpty()) {
-        vb::MsgBox(QStringLiteral("Calculate table first."), vb::vbInformation, QStringLiteral("Value Table"));
+        tables::Message(*this, QStringLiteral("Calculate table first."), vb::vbInformation, QStringLiteral("Value Table"));
         return;
     }
     QApplication::clipboard()->setText(Text2);
@@ -664,13 +664,13 @@ void frmTabela::PublishTableHtml()
     // The page always gets an HTML name, so the preview opens it as a page.
     const QString path = tables::WithHtmlExtension(*chosen);
     if (QFileInfo::exists(path) &&
-        vb::MsgBox(QFileInfo(path).fileName() + QStringLiteral(" already exists.") + kCrLf +
+        tables::Message(*this, QFileInfo(path).fileName() + QStringLiteral(" already exists.") + kCrLf +
                        QStringLiteral("Do you want to replace it?"),
                    vb::vbYesNo, QStringLiteral("Save As")) != vb::vbYes)
         return;
     if (!WriteTableHtml(path))
         return;
-    if (vb::MsgBox(QStringLiteral("Preview in Browser?"), vb::vbQuestion | vb::vbYesNo,
+    if (tables::Message(*this, QStringLiteral("Preview in Browser?"), vb::vbQuestion | vb::vbYesNo,
                    QStringLiteral("Table Preview")) != vb::vbYes)
         return;
     vb::Err().Clear();
@@ -678,7 +678,7 @@ void frmTabela::PublishTableHtml()
         return;
     modShel::ShellOpenDocument(path, 10, QString(), QString(), QStringLiteral("open"), this);
     if (vb::Err().Number == vb::errPathFileAccess)
-        vb::MsgBox(QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)"),
+        tables::Message(*this, QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)"),
                    vb::vbExclamation);
 }
 
@@ -691,11 +691,11 @@ bool frmTabela::WriteTableHtml(const QString &path)
         return true;
     const QString where = path + kCrLf + saved.reason;
     if (saved.accessDenied)
-        vb::MsgBox(QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)") + kCrLf +
+        tables::Message(*this, QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)") + kCrLf +
                        where,
                    vb::vbExclamation);
     else
-        vb::MsgBox(QStringLiteral("The table could not be written to") + kCrLf + where, vb::vbExclamation);
+        tables::Message(*this, QStringLiteral("The table could not be written to") + kCrLf + where, vb::vbExclamation);
     return false;
 }
 
