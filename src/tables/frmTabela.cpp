@@ -598,7 +598,7 @@ void frmTabela::PasteIntoNotepad()
     shell::NotepadSink *notepad = shell::Services() ? shell::Services()->Notepad() : nullptr;
     if (!notepad)
         return;
-    notepad->InsertAtCaret(kCrLf + kCrLf + Text2);
+    notepad->InsertAtCaretInFont(kCrLf + kCrLf + Text2, QStringLiteral("Courier New"), 10);
     notepad->ShowNotepad(false);
 }
 

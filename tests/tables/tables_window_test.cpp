@@ -35,8 +35,13 @@ public:
     bool NovoGa() override { return true; }
     void SetDocumentText(const QString &text) override { replaced << text; }
     void InsertAtCaret(const QString &text) override { inserted << text; }
+    void InsertAtCaretInFont(const QString &text, const QString &fontName, double pointSize) override
+    {
+        InsertAtCaret(text);
+        fonts << fontName + " " + QString::number(pointSize);
+    }
     void ShowNotepad(bool maximized) override { shown << maximized; }
-    QStringList replaced, inserted;
+    QStringList replaced, inserted, fonts;
     QList<bool> shown;
 };
 
@@ -336,6 +341,7 @@ TEST_F(TablesTest, PastingIntoTheNotepadInsertsAtTheCaret)
     shell::SetServices(&services);
     t.Button("Save")->trigger();
     EXPECT_EQ(notepad.inserted, QStringList{"\r\n\r\n" + kXSquaredText});
+    EXPECT_EQ(notepad.fonts, QStringList{"Courier New 10"});
     EXPECT_TRUE(notepad.replaced.isEmpty());
     EXPECT_EQ(notepad.shown, QList<bool>{false});
 }
