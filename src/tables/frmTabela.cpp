@@ -5,6 +5,7 @@
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
 #include "plot/FunctionText.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/savefile.h"
@@ -148,10 +149,7 @@ void frmTabela::BuildControls()
         return l;
     };
     const auto combo = [this](const char *name, const QString &text) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        QComboBox *box = vb::TypedComboBox(this, QString::fromLatin1(name));
         box->setEditText(text);
         box->lineEdit()->installEventFilter(this);
         box->installEventFilter(this);

@@ -492,3 +492,14 @@ TEST_F(TablesTest, TheGridsMenuOnlyOverATable)
     t.mnuCopyCell->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "0");
 }
+
+TEST_F(TablesTest, WhatIsTypedIsWhatIsTabulated)
+{
+    frmTabela &t = OpenTable("x^2");
+    Calculate(t, "-1", "1", "1");
+    t.txtY->setEditText(QString());
+    t.txtY->setFocus();
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(t.txtY->lineEdit(), &x);
+    EXPECT_EQ(t.txtY->currentText(), "x"); // no completion to "x^2" from the list
+}
