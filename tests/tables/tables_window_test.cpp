@@ -56,6 +56,7 @@ public:
     modRecent::RecentMenu RecentFunctionsMenu() const override { return frame_.RecentFunctionsMenu(); }
     void MaximizeMainWindow() override {}
     shell::NotepadSink *Notepad() override { return &notepad_; }
+    void ShowUnitsConverter() override { frame_.ShowUnitsConverter(); }
 
 private:
     frmMain &frame_;
