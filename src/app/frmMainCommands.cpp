@@ -70,6 +70,7 @@ void frmMain::WireCommands()
     }
     WireToolsCommands();
     WireGeometryCommands();
+    WireTablesCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)
