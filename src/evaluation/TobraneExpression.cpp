@@ -5,27 +5,17 @@
 #include "platform/vb.h"
 
 #include <QString>
-#include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 namespace Tobrane {
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+using vb::IsAsciiDigit;
+using vb::IsAsciiLetter;
 
 // The superscript two and three are one-character function names.
 bool isSuperscriptName(QChar c)
@@ -111,61 +101,9 @@ double Program::power(double b, double p)
     return powerOf<false>(b, p);
 }
 
-Program::Number Program::readNumber(QStringView text, qsizetype pos)
+vb::ScannedNumber Program::readNumber(QStringView text, qsizetype pos)
 {
-    const auto peek = [&] { return pos < text.size() ? text[pos] : QChar(); };
-    // Reused between numbers: a number text is usually short, but a long
-    // run of digits is a number too.
-    static thread_local std::string digits;
-    digits.clear();
-    int wholeDigits = 0;     // significant digits before the separator
-    int leadingFraction = 0; // zeros after the separator before the first other digit
-    bool nonZeroSeen = false;
-    bool hasDigits = false;
-    for (; isDigit(peek()); ++pos, hasDigits = true) {
-        nonZeroSeen = nonZeroSeen || peek() != u'0';
-        wholeDigits += nonZeroSeen ? 1 : 0;
-        digits += static_cast<char>(peek().unicode());
-    }
-    if (peek() == u'.' || peek() == u',') {
-        digits += '.';
-        for (++pos; isDigit(peek()); ++pos, hasDigits = true) {
-            if (!nonZeroSeen && peek() == u'0')
-                ++leadingFraction;
-            nonZeroSeen = nonZeroSeen || peek() != u'0';
-            digits += static_cast<char>(peek().unicode());
-        }
-    }
-    if (!hasDigits)
-        return {0, pos, NumberStatus::NotANumber};
-    long exponent = 0;
-    if (peek() == u'e' || peek() == u'E') {
-        qsizetype j = pos + 1;
-        const bool negativeExponent = j < text.size() && text[j] == u'-';
-        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
-            ++j;
-        if (j < text.size() && isDigit(text[j])) {
-            digits += negativeExponent ? "e-" : "e";
-            for (pos = j; isDigit(peek()); ++pos) {
-                digits += static_cast<char>(peek().unicode());
-                exponent = std::min(exponent * 10 + (peek().unicode() - u'0'), 1000000L);
-            }
-            if (negativeExponent)
-                exponent = -exponent;
-        }
-    }
-    double value = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Too small reads 0; too large is an overflow.
-        const long magnitude = wholeDigits > 0 ? wholeDigits - 1 + exponent : exponent - leadingFraction - 1;
-        if (nonZeroSeen && magnitude > 0)
-            return {0, pos, NumberStatus::Overflow};
-        return {0, pos, NumberStatus::Ok};
-    }
-    if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
-        return {0, pos, NumberStatus::NotANumber};
-    return {value, pos, NumberStatus::Ok};
+    return vb::ScanNumber(text, pos, {.sign = false, .commaSeparator = true, .exponentD = false});
 }
 
 class Parser {
@@ -396,11 +334,11 @@ private:
     {
         skipBlanks();
         const QChar c = peek();
-        if (isDigit(c) || c == u'.' || c == u',')
+        if (IsAsciiDigit(c) || c == u'.' || c == u',')
             number();
         else if (isOpener(c))
             bracketed();
-        else if (isLetter(c) || isSuperscriptName(c))
+        else if (IsAsciiLetter(c) || isSuperscriptName(c))
             name();
         else
             fail(c.isNull() ? "Operand missing" : "Syntax error");
@@ -445,13 +383,13 @@ private:
 
     void number()
     {
-        const Program::Number n = Program::readNumber(text_, pos_);
-        pos_ = n.end;
-        if (n.status == Program::NumberStatus::Overflow)
-            vb::Raise(vb::errOverflow);
-        if (n.status == Program::NumberStatus::NotANumber)
+        const vb::ScannedNumber number = Program::readNumber(text_, pos_);
+        pos_ = number.end;
+        if (!number.hasDigits)
             fail("Number expected");
-        emitConstant(n.value);
+        if (number.overflow)
+            vb::Raise(vb::errOverflow);
+        emitConstant(number.value);
     }
 
     void name()
@@ -464,7 +402,7 @@ private:
             upper[length++] = peek().unicode();
             ++pos_;
         } else {
-            for (; isLetter(peek()) || isDigit(peek()); ++pos_) {
+            for (; IsAsciiLetter(peek()) || IsAsciiDigit(peek()); ++pos_) {
                 if (length < kMaxName)
                     upper[length] = peek().toUpper().unicode();
                 ++length;

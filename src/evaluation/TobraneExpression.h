@@ -29,6 +29,7 @@
 // evaluating.
 
 #include "evaluation/MathFunctions.h"
+#include "platform/vb.h"
 
 #include <QStringView>
 #include <cstdint>
@@ -75,15 +76,9 @@ public:
     }
     bool usesVariable() const { return usesVariable_; }
 
-    // How the reader takes a number from the front of text: its value, where
-    // it ends, and whether it is one.
-    enum class NumberStatus : std::uint8_t { Ok, NotANumber, Overflow };
-    struct Number {
-        double value;
-        qsizetype end;
-        NumberStatus status;
-    };
-    static Number readNumber(QStringView text, qsizetype pos);
+    // The number at pos as the reader takes it (digits, "." or ",", an
+    // exponent with E; a sign is an operator, not part of it).
+    static vb::ScannedNumber readNumber(QStringView text, qsizetype pos);
 
     // b^p as every power in a program is computed (std::pow's value).
     static double power(double b, double p);

@@ -112,8 +112,8 @@ std::optional<double> SubstitutedText::NumberOfText(double v)
     const QString text = vb::CStr(v);
     const bool negative = text.startsWith(u'-');
     const QStringView digits = QStringView(text).sliced(negative ? 1 : 0);
-    const Program::Number n = Program::readNumber(digits, 0);
-    if (n.status != Program::NumberStatus::Ok || n.end != digits.size())
+    const vb::ScannedNumber n = Program::readNumber(digits, 0);
+    if (!n.hasDigits || n.overflow || n.end != digits.size())
         return std::nullopt;
     return negative ? -n.value : n.value;
 }
