@@ -172,12 +172,13 @@ inline double FunctionPipeline::numberOfText(double value)
 // The value of a prepared text with K, and optionally Y, replaced by the
 // bracketed value texts; nullopt when a step fails (no closing "PopAll()" then).
 //
-// A plot, a table or a search sends one prepared text again and again with
-// only the numbers for K and Y changed, so F, F2 and FMis each keep the
-// compiled form of their last text and bind the numbers to it (see
-// Tobrane::SubstitutedText): same value, same state of the control, to the
-// bit, as sending the text. What the compiled form cannot answer (an
-// undefined value, a refused text) takes the text's way.
+// A plot sends one prepared text for every column with only the numbers for
+// K and Y changed, so F, F2 and FMis each keep the compiled form of their
+// last text and bind the numbers to it (see Tobrane::SubstitutedText): same
+// value, same state of the control, to the bit, as sending the text. The
+// forms are kept here rather than in the component because only here is it
+// known which numbers were written in for K and Y. What a compiled form
+// cannot answer (an undefined value, a refused text) takes the text's way.
 inline std::optional<double> FunctionPipeline::valueAt(CompiledText &compiled, const QString &prepared, double k,
                                                        const double *y)
 {
