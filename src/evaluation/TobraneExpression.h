@@ -33,6 +33,7 @@
 
 #include <QStringView>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -68,11 +69,16 @@ public:
     void compile(QStringView text, bool allowVariable, const ExpressionLimits &limits = {},
                  std::span<const Substitution> substitutions = {});
 
+    // Every undefined result is the same NaN: where two NaNs meet, which one
+    // an operation passes on depends on the order of its operands in the
+    // machine code, which differs between a part computed while compiling
+    // and one computed while evaluating.
     double evaluate(double x = 0) const { return evaluate(&x); }
     // values: one per slot the program reads.
     double evaluate(const double *values) const
     {
-        return code_.empty() ? notCompiled(nullptr, values) : runner_(code_.data(), values);
+        const double value = code_.empty() ? notCompiled(nullptr, values) : runner_(code_.data(), values);
+        return value == value ? value : std::numeric_limits<double>::quiet_NaN();
     }
     bool usesVariable() const { return usesVariable_; }
 

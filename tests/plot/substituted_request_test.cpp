@@ -195,6 +195,9 @@ TEST(SubstitutedRequest, SameAsSendingTheTextOnRandomTextsAndValues)
         QStringLiteral("SIN(K)*K^2+EP(K)"), QStringLiteral("(K)^3-2*(K)^2+(K)-1"),
         QStringLiteral("SQR(ABS(K))+LN(K^2+1)/LOG(K^2+2)-COS(K)"), QStringLiteral("1/(K-1)"),
         QStringLiteral("(SIN(5*K))*(SINK)"), QStringLiteral("(1-3*COSK)*(COSK)"), QStringLiteral("k*1E-05"),
+        // undefined values of either sign meeting in one operation
+        QStringLiteral("ATANHY*-CSCH(0)"), QStringLiteral("-CSCH(0)*ATANH(K)"), QStringLiteral("ATANH(K)+-(0/0)"),
+        QStringLiteral("-(0/0)-SQR(K)"), QStringLiteral("(-LN(0))/ATANH(K)"),
     };
     for (int i = 0; i < 2000; ++i)
         prepared.push_back(texts.expression());
