@@ -165,9 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString prepared = (data[0] & 4) ? line : fixture.pipeline.YText;
         fixture.pipeline.YText = prepared;
         fixture.pipeline.XText = prepared;
-        // Both controls start alike (a command text uses the stack).
-        fixture.component.setFormula(QStringLiteral("PopAll()"));
-        fixture.reference.setFormula(QStringLiteral("PopAll()"));
+        // Both controls start alike: a command text uses the stack, and
+        // "PopAll()" leaves the last Result.
+        for (Tobrane::Evaluator *control : {&fixture.component, &fixture.reference}) {
+            control->setFormula(QStringLiteral("0"));
+            control->setFormula(QStringLiteral("PopAll()"));
+        }
         // Values from the input's first bytes as well as fixed ones.
         double fromInput = 0;
         std::memcpy(&fromInput, data, std::min<std::size_t>(size, sizeof fromInput));
