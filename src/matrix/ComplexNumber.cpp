@@ -191,6 +191,12 @@ Parsed parseRectangular(QStringView s)
                 return {ComplexNumber::errTooManyUnits};
             tokens.append({Token::Unit});
             ++i;
+        } else if (c != u',' && !tokens.isEmpty() && tokens.back().kind == Token::Number) {
+            // Another character ends the number before it, and the rest of
+            // that part up to the next sign or unit is not read ("3*+j4" is
+            // 3 + j4). A comma is refused: it would read "3,5" as 3.
+            for (++i; i < s.size() && !isSign(s[i]) && !isLetter(s[i]) && s[i] != u','; ++i) {
+            }
         } else {
             malformed = true;
             ++i;
