@@ -3,6 +3,7 @@
 // operations chosen, grids filled, commands run.
 
 #include "matrix/MatrixCalculator.h"
+#include "matrix_test_support.h"
 #include "matrix/MatrixState.h"
 #include "support/scripted_responder.h"
 
