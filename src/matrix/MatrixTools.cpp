@@ -41,11 +41,7 @@ Cplx Times(Cplx a, Cplx b)
 
 QString CellText(Cplx value, int decimals)
 {
-    ComplexNumber z;
-    z.setReal(value.real());
-    z.setImaginary(value.imag());
-    z.FormatExpression(decimals);
-    return z.reparsed().Expression();
+    return ComplexNumber::RectangularText(value.real(), value.imag(), decimals, true);
 }
 
 bool ReadCells(const CellGrid &grid, const QString &matrixName, std::vector<Cplx> &cells, bool emptyIsZero)
