@@ -160,20 +160,7 @@ void MatrixCalculator::cmdGo_Click()
     }
     case 6:
     case 7:
-        MatB.ClearMatrix();
-        MatB.setName(QStringLiteral("Matrix_F"));
-        MatB.setRows(MatA.Rows());
-        MatB.setCols(1);
-        MatB.InitMatrix();
-        MatS.setRows(MatA.Rows());
-        MatS.setCols(1);
-        MatS.InitMatrix();
-        MatI.setName(NameI());
-        MatI.setSolution(false);
-        MatI.setInverse(true);
-        MatI.setRows(MatA.Rows());
-        MatI.setCols(MatA.Cols());
-        MatI.InitMatrix();
+        PrepareInverseMatrices();
         break;
     default:
         break;
@@ -190,6 +177,25 @@ void MatrixCalculator::cmdGo_Click()
     SizeOperandGrids();
     ContinueEnabled = false;
     CalculateEnabled = true;
+}
+
+// The forcing column, the solution column and the inverse for [A]'s order.
+void MatrixCalculator::PrepareInverseMatrices()
+{
+    MatB.ClearMatrix();
+    MatB.setName(QStringLiteral("Matrix_F"));
+    MatB.setRows(MatA.Rows());
+    MatB.setCols(1);
+    MatB.InitMatrix();
+    MatS.setRows(MatA.Rows());
+    MatS.setCols(1);
+    MatS.InitMatrix();
+    MatI.setName(NameI());
+    MatI.setSolution(false);
+    MatI.setInverse(true);
+    MatI.setRows(MatA.Rows());
+    MatI.setCols(MatA.Cols());
+    MatI.InitMatrix();
 }
 
 void MatrixCalculator::SizeOperandGrids()

@@ -26,7 +26,9 @@
 
 #include <QString>
 #include <array>
+#include <complex>
 #include <optional>
+#include <vector>
 
 class MatrixCalculator;
 
@@ -196,6 +198,7 @@ private:
     friend class MatrixCalculatorTest;
 
     void SetOperationAdd();
+    void PrepareInverseMatrices();
     void clearMatrixError() { MatError = {}; }
     // The compute step's result display and failure (7d: no stale results).
     void showOperationResults();
@@ -221,6 +224,7 @@ private:
     void CharEquationCommand();
     void MultiplyTool(bool rows, int number, const QString &factorText);
     void SubmitTool(bool rows, int target, int added);
+    void StoreToolResult(const std::vector<std::complex<double>> &cells);
     void ExchangeGrids(CellGrid &g1, CellGrid &g2);
     // Determinant and inverse of the matrix on tab 0 or 1 into the inverse tab
     // and txtDet; the full-precision determinant, or nothing when it failed.

@@ -193,22 +193,9 @@ std::optional<Cplx> MatrixCalculator::DeterminantPass(int tab)
     MatA.InitMatrix();
     if (!MatA.Square() || MatA.Rows() < 1 || MatA.Rows() > ComplexMatrix::MaxOrder)
         return std::nullopt;
-    MatB.ClearMatrix();
-    MatB.setName(QStringLiteral("Matrix_F"));
-    MatB.setRows(MatA.Rows());
-    MatB.setCols(1);
-    MatB.InitMatrix();
     MatS.setName(NameS());
     MatS.setSolution(true);
-    MatS.setRows(MatA.Rows());
-    MatS.setCols(1);
-    MatS.InitMatrix();
-    MatI.setName(NameI());
-    MatI.setSolution(false);
-    MatI.setInverse(true);
-    MatI.setRows(MatA.Rows());
-    MatI.setCols(MatA.Cols());
-    MatI.InitMatrix();
+    PrepareInverseMatrices();
     TabsEnabled = true;
 
     if (modMSGridRoutines::GridToMatrix(grid, MatA) != 0)
@@ -425,16 +412,7 @@ void MatrixCalculator::MultiplyTool(bool rows, int number, const QString &factor
         for (int j = 0; j < cols; ++j)
             if ((rows ? i : j) == line)
                 cells[static_cast<size_t>(i) * cols + j] = MatrixTools::Times(cells[static_cast<size_t>(i) * cols + j], r);
-    if (MatrixTools::StoreCells(grdGrid1, cells, modMSGridRoutines::MatPrecision = PrecisionFromBox())) {
-        grdSolution.setRows(grdGrid1.Rows());
-        grdSolution.setCols(grdGrid1.Cols());
-        grdSolution.Clear();
-    } else {
-        reportOverflow(NameA());
-    }
-    const int tab = SelectedTab;
-    cmdGo_Click();
-    SelectedTab = tab;
+    StoreToolResult(cells);
 }
 
 void MatrixCalculator::SubmitTool(bool rows, int target, int added)
@@ -455,6 +433,14 @@ void MatrixCalculator::SubmitTool(bool rows, int target, int added)
         else
             at(k, target) += at(k, added);
     }
+    SelectedTab = TabA;
+    StoreToolResult(cells);
+}
+
+// [A] takes the tool's values in the result format; [S] is left empty at
+// [A]'s size, and the size step rebuilds the operands.
+void MatrixCalculator::StoreToolResult(const std::vector<Cplx> &cells)
+{
     if (MatrixTools::StoreCells(grdGrid1, cells, modMSGridRoutines::MatPrecision = PrecisionFromBox())) {
         grdSolution.setRows(grdGrid1.Rows());
         grdSolution.setCols(grdGrid1.Cols());
@@ -462,9 +448,9 @@ void MatrixCalculator::SubmitTool(bool rows, int target, int added)
     } else {
         reportOverflow(NameA());
     }
-    SelectedTab = TabA;
+    const int tab = SelectedTab;
     cmdGo_Click();
-    SelectedTab = TabA;
+    SelectedTab = tab;
 }
 
 // ---- the dialogs' decisions -------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "matrix/MatrixTools.h"
 
 #include "matrix/ComplexNumber.h"
+#include "matrix/modMSGridRoutines.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 
@@ -47,24 +48,19 @@ QString CellText(Cplx value, int decimals)
 bool ReadCells(const CellGrid &grid, const QString &matrixName, std::vector<Cplx> &cells, bool emptyIsZero)
 {
     cells.assign(static_cast<size_t>(grid.Rows()) * grid.Cols(), Cplx());
-    const QString title = QStringLiteral("Invalid Entry in Matrix ") + matrixName;
     for (int i = 0; i < grid.Rows(); ++i)
         for (int j = 0; j < grid.Cols(); ++j) {
             const QString text = grid.TextMatrix(i, j);
             if (text.isEmpty()) {
                 if (emptyIsZero)
                     continue;
-                vb::MsgBox(QStringLiteral("All cells must contain an entry."), vb::vbExclamation, title);
+                modMSGridRoutines::ReportEmptyEntry(matrixName);
                 return false;
             }
             ComplexNumber z;
             z.setExpression(text);
             if (z.Error() != 0) {
-                vb::MsgBox(QStringLiteral("The entry \"%1\" in row %2, column %3 is not a valid complex number.")
-                               .arg(text)
-                               .arg(i + 1)
-                               .arg(j + 1),
-                           vb::vbExclamation, title);
+                modMSGridRoutines::ReportInvalidEntry(matrixName, text, i, j);
                 return false;
             }
             cells[static_cast<size_t>(i) * grid.Cols() + j] = Cplx(z.Real(), z.Imaginary());

@@ -600,20 +600,26 @@ void frmMatrice::GridMouseDown(int button)
 
 // ---- small handlers ---------------------------------------------------------------------------
 
-void frmMatrice::Command1_Click()
+namespace {
+
+void copyToClipboard(const QString &text)
 {
     if (QClipboard *c = QApplication::clipboard()) {
         c->clear();
-        c->setText(txtDet->text());
+        c->setText(text);
     }
+}
+
+} // namespace
+
+void frmMatrice::Command1_Click()
+{
+    copyToClipboard(txtDet->text());
 }
 
 void frmMatrice::Command2_Click()
 {
-    if (QClipboard *c = QApplication::clipboard()) {
-        c->clear();
-        c->setText(txtEq->text());
-    }
+    copyToClipboard(txtEq->text());
 }
 
 void frmMatrice::resizeEvent(QResizeEvent *event)

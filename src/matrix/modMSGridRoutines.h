@@ -55,6 +55,12 @@ void MatrixToGrid(const ComplexMatrix &m, CellGrid &grid);
 // order.") and gives 2; a complete reading gives 0.
 int GridToMatrix(const CellGrid &grid, ComplexMatrix &m);
 
+// Reports a cell text that is not a complex number, by its row and column
+// (0-based, shown from 1), in a box titled after the matrix.
+void ReportInvalidEntry(const QString &matrixName, const QString &text, int row, int col);
+// Reports an empty cell ("All cells must contain an entry.").
+void ReportEmptyEntry(const QString &matrixName);
+
 // Gives the grid the matrix's rows and columns (a result matrix also when
 // it has none).
 void SizeGridToMatrix(const ComplexMatrix &m, CellGrid &grid);

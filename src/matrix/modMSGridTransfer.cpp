@@ -93,28 +93,38 @@ void MatrixToGrid(const ComplexMatrix &m, CellGrid &grid)
             grid.setTextMatrix(i, j, m.CellVal(i, j).Expression());
 }
 
+void ReportInvalidEntry(const QString &matrixName, const QString &text, int row, int col)
+{
+    vb::MsgBox(QStringLiteral("The entry \"%1\" in row %2, column %3 is not a valid complex number.")
+                   .arg(text)
+                   .arg(row + 1)
+                   .arg(col + 1),
+               vb::vbExclamation, QStringLiteral("Invalid Entry in Matrix ") + matrixName);
+}
+
+void ReportEmptyEntry(const QString &matrixName)
+{
+    vb::MsgBox(QStringLiteral("All cells must contain an entry."), vb::vbExclamation,
+               QStringLiteral("Invalid Entry in Matrix ") + matrixName);
+}
+
 int GridToMatrix(const CellGrid &grid, ComplexMatrix &m)
 {
     if (grid.Rows() < m.Rows() || grid.Cols() < m.Cols()) {
         vb::MsgBox(QStringLiteral("Invalid Matrix order."), vb::vbExclamation, QStringLiteral("Error"));
         return 2;
     }
-    const QString title = QStringLiteral("Invalid Entry in Matrix ") + m.Name();
     for (int i = 0; i < m.Rows(); ++i)
         for (int j = 0; j < m.Cols(); ++j) {
             const QString text = grid.TextMatrix(i, j);
             if (text.isEmpty()) {
-                vb::MsgBox(QStringLiteral("All cells must contain an entry."), vb::vbExclamation, title);
+                ReportEmptyEntry(m.Name());
                 return 1;
             }
             ComplexNumber t;
             t.setExpression(text);
             if (t.Error() != 0) {
-                vb::MsgBox(QStringLiteral("The entry \"%1\" in row %2, column %3 is not a valid complex number.")
-                               .arg(text)
-                               .arg(i + 1)
-                               .arg(j + 1),
-                           vb::vbExclamation, title);
+                ReportInvalidEntry(m.Name(), text, i, j);
                 return 1;
             }
             m.setCellVal(i, j, t);

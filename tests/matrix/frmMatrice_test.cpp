@@ -35,7 +35,7 @@ protected:
     static void type(QWidget *target, const QString &keys)
     {
         for (const QChar c : keys) {
-            const int key = c == u'\r' ? Qt::Key_Return : c.toUpper().unicode();
+            const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, c == u'\r' ? QString() : QString(c));
             QApplication::sendEvent(target, &press);
         }
