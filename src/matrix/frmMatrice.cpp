@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -105,6 +106,15 @@ frmMatrice *frmMatrice::Instance()
 void frmMatrice::ShowWindow(bool restore)
 {
     frmMatrice *w = Instance();
+    if (!w->shownBefore_) {
+        // The first showing is centred on the screen.
+        w->shownBefore_ = true;
+        if (const QScreen *screen = w->screen()) {
+            QRect frame = w->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            w->move(frame.topLeft());
+        }
+    }
     if (restore && (w->isMinimized() || w->isMaximized()))
         w->showNormal();
     else
@@ -349,7 +359,7 @@ void frmMatrice::BuildControls()
         place(g, 240 - 120, 480 - 360, 6375, 3015);
     QWidget *inversePage = grdInverse->parentWidget();
     lblInverse = named(new QLabel(QStringLiteral("Inverse [ A ]"), inversePage), QStringLiteral("lblInverse"));
-    place(lblInverse, 120, 660, 1500, 255);
+    place(lblInverse, 120, 400, 1500, 255);
     lblDet1 = named(new QLabel(QStringLiteral("Determinant [ A ]"), inversePage), QStringLiteral("lblDet1"));
     place(lblDet1, 120, 60, 1800, 255);
     txtDet = named(new QLineEdit(inversePage), QStringLiteral("txtDet"));
@@ -357,16 +367,18 @@ void frmMatrice::BuildControls()
     place(txtDet, 1920, 30, 6375 - 3800, 300);
     Command1 = named(new QPushButton(QStringLiteral("Copy"), inversePage), QStringLiteral("Command1"));
     place(Command1, 120 + 6375 - 975, 30, 975, 315);
-    place(grdInverse, 120, 900 - 360 + 60, 6375, 2595);
+    place(grdInverse, 120, 720, 6375, 2595);
     QWidget *swapPage = grdSwap->parentWidget();
     lblEq = named(new QLabel(QStringLiteral("Characteristic equation:"), swapPage), QStringLiteral("lblEq"));
     place(lblEq, 120, 60, 1900, 255);
+    auto *lblT = named(new QLabel(QStringLiteral("Matrix [ T ]"), swapPage), QStringLiteral("lblT"));
+    place(lblT, 120, 400, 1500, 255);
     txtEq = named(new QLineEdit(swapPage), QStringLiteral("txtEq"));
     txtEq->setReadOnly(true);
     place(txtEq, 2040, 30, 6375 - 3000, 300);
     Command2 = named(new QPushButton(QStringLiteral("Copy"), swapPage), QStringLiteral("Command2"));
     place(Command2, 120 + 6375 - 975, 30, 975, 315);
-    place(grdSwap, 120, 900 - 360 + 60, 6375, 2595);
+    place(grdSwap, 120, 720, 6375, 2595);
 
     grdCopy = makeGrid(client, QStringLiteral("grdCopy"));
     grdCopy->hide();
@@ -389,7 +401,12 @@ void frmMatrice::BuildControls()
         if (cmdGo->isEnabled())
             cmdGo->click();
     });
-    connect(cmdGo, &QPushButton::clicked, this, [this] { Run([&] { calc_.cmdGo_Click(); }); });
+    connect(cmdGo, &QPushButton::clicked, this, [this] {
+        Run([&] { calc_.cmdGo_Click(); });
+        // The cells come next.
+        if (calc_.TabsEnabled)
+            grdGrid1->setFocus();
+    });
     connect(cmdGo2, &QPushButton::clicked, this, [this] { Run([&] { calc_.cmdGo2_Click(); }); });
     connect(chNule, &QCheckBox::toggled, this, [this](bool on) { calc_.chNule = on; });
     connect(chkApply, &QCheckBox::toggled, this, [this](bool on) { calc_.chkApply = on; });
@@ -427,7 +444,14 @@ void frmMatrice::Form_Load()
 {
     RegisterFileTypeOnce();
     calc_.SetDialogs(this);
-    DefaultColWidth = grdGrid1->ColWidth(0);
+    // The base width holds 13 characters of the grids' font, as the
+    // design's base width held them; longer texts widen a column by the
+    // width of a character each.
+    charWidth_ = grdGrid1->fontMetrics().horizontalAdvance(QLatin1Char('0')) * vb::TwipsPerPixel;
+    DefaultColWidth = static_cast<int>(13 * charWidth_ + 8 * vb::TwipsPerPixel);
+    for (vb::FlexGrid *g : {grdGrid1, grdGrid2, grdSolution, grdInverse, grdSwap})
+        for (int c = 0; c < g->Cols(); ++c)
+            g->SetColWidth(c, DefaultColWidth);
     ShowState();
     adjustSize();
     restoredSize_ = size();
@@ -456,8 +480,12 @@ void frmMatrice::ShowGrid(vb::FlexGrid *view, const CellGrid &model, CellGrid &s
     if (model == shown)
         return;
     view->SetRedraw(false);
-    if (view->Cols() != model.Cols())
+    const int oldCols = view->Cols();
+    if (oldCols != model.Cols()) {
         view->SetCols(model.Cols());
+        for (int c = oldCols; c < model.Cols(); ++c)
+            view->SetColWidth(c, DefaultColWidth);
+    }
     if (view->Rows() != model.Rows())
         view->SetRows(model.Rows());
     // Cells are centred at the top, as the sizing of a grid to a matrix leaves them.
@@ -555,6 +583,12 @@ void frmMatrice::Run(const std::function<void()> &command)
         // A failure inside a command ends it; what it did so far stays.
     }
     ShowState();
+    // A message box or file dialog of the command belongs to the main
+    // window; the user goes on here.
+    if (isVisible() && !isMinimized() && QApplication::activeWindow() != this) {
+        raise();
+        activateWindow();
+    }
 }
 
 // Column widths: the base width, or wider for long texts while "Auto
@@ -566,7 +600,8 @@ void frmMatrice::FitGridColumns(vb::FlexGrid *grid, const CellGrid &model)
         for (int c = 0; c < model.Cols() && c < grid->Cols(); ++c) {
             if (calc_.chRis) {
                 longest = std::max(longest, static_cast<int>(model.TextMatrix(r, c).size()));
-                grid->SetColWidth(c, longest <= 13 ? DefaultColWidth : 40 * longest + DefaultColWidth);
+                grid->SetColWidth(c, longest <= 13 ? DefaultColWidth
+                                                   : static_cast<int>(charWidth_ * (longest - 13)) + DefaultColWidth);
             } else {
                 grid->SetColWidth(c, DefaultColWidth);
             }

@@ -126,8 +126,10 @@ private:
     // What each view grid shows now, to write only what changed.
     std::array<CellGrid, 6> shown_;
     bool showing_ = false;
+    bool shownBefore_ = false;
     int fitsDone_ = 0;
-    int DefaultColWidth = 0;
+    int DefaultColWidth = 0; // twips
+    double charWidth_ = 0;    // twips
     QSize restoredSize_;
     QPointer<frmSwapR> swapDialog_;
     QPointer<frmMulti> multiDialog_;

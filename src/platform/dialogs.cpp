@@ -19,11 +19,17 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
+// The active window when it is the dialog parent or one of its tool
+// windows (so a box comes up over the window that asked), else the parent.
 QWidget *parentWidget()
 {
-    if (dialogParent)
-        return dialogParent;
-    return QApplication::activeWindow();
+    QWidget *active = QApplication::activeWindow();
+    if (!dialogParent)
+        return active;
+    for (QWidget *w = active; w; w = w->parentWidget())
+        if (w == dialogParent)
+            return active;
+    return dialogParent;
 }
 
 QMessageBox::Icon iconOf(int buttons)
