@@ -94,8 +94,7 @@ void frmSwapR::Run(MatrixCalculator &calculator, const QString &caption, const Q
 void frmSwapR::Command1_Click()
 {
     decided_ = true;
-    // Hidden before the checks' messages, as the dialog hides in every case.
-    hide();
+    // The checks' messages come up over the dialog; it hides in every case.
     calculator_->frmSwapR_OK(windowTitle(), txtRI->text(), txtCI->text());
     accept();
 }
@@ -137,7 +136,6 @@ void frmMulti::Run(MatrixCalculator &calculator, const QString &caption, const Q
 void frmMulti::Command1_Click()
 {
     decided_ = true;
-    hide();
     calculator_->frmMulti_OK(windowTitle(), txtRI->text(), txtCI->text());
     accept();
 }
