@@ -397,10 +397,12 @@ void frmMatrice::BuildControls()
             [this](const QString &t) { Run([&] { calc_.setTxtPrecision(t); }); });
     connect(txtEntry1, &QLineEdit::textEdited, this, [this](const QString &t) { Run([&] { calc_.setTxtEntry1(t); }); });
     connect(txtEntry2, &QLineEdit::textEdited, this, [this](const QString &t) { Run([&] { calc_.setTxtEntry2(t); }); });
-    connect(txtEntry1, &QLineEdit::returnPressed, this, [this] {
-        if (cmdGo->isEnabled())
-            cmdGo->click();
-    });
+    // Enter in a box runs the size step.
+    for (QLineEdit *box : {txtPrecision, txtEntry1, txtEntry2})
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (cmdGo->isEnabled())
+                cmdGo->click();
+        });
     connect(cmdGo, &QPushButton::clicked, this, [this] {
         Run([&] { calc_.cmdGo_Click(); });
         // The cells come next.
