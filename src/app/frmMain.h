@@ -185,6 +185,7 @@ private:
     void WireMatrixCommands();
     // Hands a file named on the command line to the matrix calculator.
     void OpenCommandLineMatrix();
+    void WireToolsCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();
