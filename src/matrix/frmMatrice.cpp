@@ -696,9 +696,9 @@ void frmMatrice::ArrangeControls()
 
 void frmMatrice::closeEvent(QCloseEvent *event)
 {
-    // The window is kept for the next showing; the grids keep their texts.
-    hide();
-    event->ignore();
+    // Closing only hides the window: it is kept for the next showing with
+    // its grids, and the frame's own close goes on.
+    event->accept();
 }
 
 // ---- row and column dialogs --------------------------------------------------------------------

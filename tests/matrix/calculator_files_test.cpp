@@ -275,6 +275,8 @@ TEST_F(FilesTest, EquationTermsAndComplexSolutions)
 
 TEST_F(FilesTest, PublishingNeedsAResultAndAWritableFile)
 {
+    Dialogs().cancelFile();
+    calc.mnuf_Click(4);
     prepare(1, {{"1"}}, {{"2"}});
     Dialogs().answerSave(pathOf("r.htm")).answerMsg(vb::vbOK);
     calc.mnuf_Click(4);

@@ -65,9 +65,18 @@ TEST_F(MatrixWindowTest, TheFrameOpensTheCalculator)
     EXPECT_FALSE(w->SSTab1->isEnabled());
     w->close();
     EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(frmMatrice::Existing(), w);
     frame.Button(frame.Toolbar3, QStringLiteral("Matrix"))->trigger();
     EXPECT_EQ(frmMatrice::Existing(), w); // one window, reused
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MatrixWindowTest, AnOpenCalculatorDoesNotKeepTheProgramFromEnding)
+{
+    frmMain &frame = Start();
+    frmMatrice::ShowWindow(false);
+    EXPECT_TRUE(frame.close());
+    EXPECT_FALSE(frmMatrice::Existing()->isVisible());
 }
 
 TEST_F(MatrixWindowTest, ASystemTypedIntoTheGridsIsSolved)

@@ -5,7 +5,8 @@
 
 #include "platform/dialogs.h"
 
-#include <QRegularExpression>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <complex>
 
 namespace {
@@ -448,6 +449,29 @@ TEST_F(CalculatorTest, DeleteARowOfA)
     Dialogs().answerMsg(vb::vbOK);
     calc.mnued_Click(7);
     EXPECT_EQ(Dialogs().lastMessage(), "Select Matrix [A] or [B] to edit.");
+}
+
+TEST_F(CalculatorTest, TheCellMenuCopiesPastesAndClearsTheCurrentCell)
+{
+    calc.mnue_Click(3); // tabs disabled: nothing
+    prepare(1, {{"1+j2", "3"}}, {{"0", "0"}});
+    calc.mnue_Click(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1+j2");
+    calc.grdGrid1.setCol(1);
+    calc.mnue_Click(1);
+    EXPECT_EQ(calc.grdGrid1.TextMatrix(0, 1), "1+j2");
+    calc.mnue_Click(3);
+    EXPECT_EQ(calc.grdGrid1.TextMatrix(0, 1), "");
+}
+
+TEST_F(CalculatorTest, CancellingTheDeleteQuestionDeletesNothing)
+{
+    prepare(1, {{"1", "2"}, {"3", "4"}}, {{"0", "0"}, {"0", "0"}});
+    Dialogs().cancelInput();
+    calc.mnued_Click(7);
+    EXPECT_EQ(textsOfGrid(calc.grdGrid1), (GridTexts{{"1", "2"}, {"3", "4"}}));
+    EXPECT_EQ(calc.txtEntry1(), "2x2");
+    EXPECT_TRUE(calc.TabsEnabled);
 }
 
 TEST_F(CalculatorTest, FileMenuRulesAndNew)
