@@ -10,6 +10,7 @@
 #include "shell/modRegisryAll.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -62,12 +63,16 @@ void FileInvertAndShow(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     const QString files[] = {matrixFile(n, 1), matrixFile(n, 2)};
     frmMatrice &w = window();
+    w.show();
     MatrixCalculator &c = inverseOperation(w);
     int turn = 0;
     for (auto _ : state) {
+        c.SSTab1_Click(MatrixCalculator::TabA);
         c.otvoricomm(files[turn++ % 2]);
         c.cmdGo2_Click();
         w.ShowState();
+        // The grid's view takes the cells once events are processed.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(c.txtDet);
     }
 }
@@ -99,17 +104,22 @@ void ShowInverseGrid(benchmark::State &state)
     const QString files[] = {matrixFile(static_cast<int>(state.range(0)), 1),
                              matrixFile(static_cast<int>(state.range(0)), 2)};
     frmMatrice &w = window();
+    w.show();
     MatrixCalculator &c = inverseOperation(w);
     CellGrid results[2];
+    // The inverse tab on show, so its view is what is updated.
     for (int k = 0; k < 2; ++k) {
+        c.SSTab1_Click(MatrixCalculator::TabA);
         c.otvoricomm(files[k]);
         c.cmdGo2_Click();
         results[k] = c.grdInverse;
     }
+    c.SSTab1_Click(MatrixCalculator::TabI);
     int turn = 0;
     for (auto _ : state) {
         c.grdInverse = results[turn++ % 2];
         w.ShowState();
+        QCoreApplication::processEvents();
     }
 }
 
