@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -331,6 +332,22 @@ void frmMatrice::BuildControls()
     cmdGo2->hide();
     lblAction = named(new QLabel(client), QStringLiteral("lblAction"));
     lblAction->hide();
+    // The operations' option buttons are never seen: the toolbar chooses.
+    fraAction = named(new QGroupBox(QStringLiteral("Action"), client), QStringLiteral("fraAction"));
+    fraAction->hide();
+    const char *options[][2] = {{"optAdd", "Add"},
+                                {"optSubtract", "Subtract"},
+                                {"optMultiply", "Multiply"},
+                                {"optScalarMult", "Scalar Product"},
+                                {"optScalarDiv", "Scalar Quotient"},
+                                {"optDetInv", "Determinant - Inverse"},
+                                {"optSolutionSet", "Solution Set"}};
+    for (int code = 1; code <= 7; ++code) {
+        QRadioButton *option = named(new QRadioButton(QString::fromLatin1(options[code - 1][1]), fraAction),
+                                     QString::fromLatin1(options[code - 1][0]));
+        Options[code] = option;
+        connect(option, &QRadioButton::clicked, this, [this, code] { Run([&] { calc_.ChooseOperation(code); }); });
+    }
 
     SSTab1 = named(new QTabWidget(client), QStringLiteral("SSTab1"));
     place(SSTab1, 2580, 420 - top, 6855, 3795);
@@ -545,8 +562,10 @@ void frmMatrice::ShowState()
     cmdGo->setEnabled(c.ContinueEnabled);
     Buttons[11]->setEnabled(c.CalculateEnabled);
     Buttons[25]->setEnabled(c.PasteEnabled);
-    if (c.MatOperation >= 1 && c.MatOperation <= 7)
+    if (c.MatOperation >= 1 && c.MatOperation <= 7) {
         Buttons[c.MatOperation + 2]->setChecked(true);
+        Options[c.MatOperation]->setChecked(true);
+    }
     SSTab1->setTabText(4, c.Tab4Caption);
     SSTab1->setCurrentIndex(c.SelectedTab);
     SSTab1->setEnabled(c.TabsEnabled);

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -67,6 +68,10 @@ public:
     QPushButton *cmdGo = nullptr;
     QPushButton *cmdGo2 = nullptr; // hidden: the compute step
     QLabel *lblAction = nullptr;   // hidden: the operation's formula
+    QGroupBox *fraAction = nullptr; // hidden: the operations' option buttons
+    // optAdd, optSubtract, optMultiply, optScalarMult, optScalarDiv, optDetInv,
+    // optSolutionSet for the operation codes 1 to 7.
+    std::array<QRadioButton *, 8> Options{};
     QTabWidget *SSTab1 = nullptr;
     vb::FlexGrid *grdGrid1 = nullptr;
     vb::FlexGrid *grdGrid2 = nullptr;

@@ -3,6 +3,9 @@
 #include "calculator_support.h"
 
 #include "matrix/MatrixTools.h"
+#include "platform/paths.h"
+
+#include <QDir>
 
 #include <complex>
 #include <functional>
@@ -415,6 +418,9 @@ TEST_F(ToolsTest, ExchangingMatrices)
     calc.SSTab1_Click(MatrixCalculator::TabS);
     calc.Toolbar1_ButtonMenuClick(QStringLiteral("8a"));
     EXPECT_EQ(calc.SelectedTab, MatrixCalculator::TabB);
+    // Grids change hands in memory: no temporary matrix files anywhere.
+    for (const QString &folder : {vb::DataFolder(), vb::ProgramFolder(), QDir::currentPath()})
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("tmp*.mcf")}).isEmpty()) << folder.toStdString();
 }
 
 } // namespace

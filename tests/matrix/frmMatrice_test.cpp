@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -85,6 +86,7 @@ TEST_F(MatrixWindowTest, ASystemTypedIntoTheGridsIsSolved)
     frmMatrice::ShowWindow(true);
     frmMatrice *w = frmMatrice::Existing();
     w->Buttons[9]->trigger(); // solution of a system
+    EXPECT_TRUE(w->findChild<QRadioButton *>("optSolutionSet")->isChecked());
     edit(w->txtEntry1, QStringLiteral("2x2"));
     ASSERT_TRUE(w->cmdGo->isEnabled());
     w->cmdGo->click();
