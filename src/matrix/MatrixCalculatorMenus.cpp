@@ -156,6 +156,12 @@ void MatrixCalculator::otvoricomm(const QString &fileName)
 
 void MatrixCalculator::PublishHtml()
 {
+    // A page shows a calculation: without one (or after a failed one) there
+    // is nothing to publish.
+    if (!hasResults_) {
+        vb::MsgBox(QStringLiteral("There is no result to publish: run Calculate first."), vb::vbInformation);
+        return;
+    }
     vb::FileDialogRequest request;
     request.title = QStringLiteral("Publish Table");
     request.filter = QStringLiteral("HTML (*.htm;*.html)|*.htm;*.html");
@@ -167,11 +173,6 @@ void MatrixCalculator::PublishHtml()
         name += QStringLiteral(".htm");
     if (fileExists(name) && !replaceQuestion(QStringLiteral("The file ") + name + QStringLiteral(" already exists.")))
         return;
-    if (!hasResults_) {
-        vb::MsgBox(QStringLiteral("There is no result to publish: run Calculate first."), vb::vbInformation);
-        return;
-    }
-
     MatrixHtml::Page page;
     page.operation = MatOperation;
     page.a = &grdGrid1;

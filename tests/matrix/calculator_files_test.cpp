@@ -275,15 +275,15 @@ TEST_F(FilesTest, EquationTermsAndComplexSolutions)
 
 TEST_F(FilesTest, PublishingNeedsAResultAndAWritableFile)
 {
-    Dialogs().cancelFile();
-    calc.mnuf_Click(4);
     prepare(1, {{"1"}}, {{"2"}});
-    Dialogs().answerSave(pathOf("r.htm")).answerMsg(vb::vbOK);
+    Dialogs().answerMsg(vb::vbOK);
     calc.mnuf_Click(4);
     EXPECT_EQ(Dialogs().lastMessage(), "There is no result to publish: run Calculate first.");
-    EXPECT_FALSE(QFile::exists(pathOf("r.htm")));
 
     calc.cmdGo2_Click();
+    Dialogs().cancelFile();
+    calc.mnuf_Click(4);
+    EXPECT_TRUE(QDir(vb::DataFolder()).entryList({QStringLiteral("*.htm")}).isEmpty());
     const QString path = pathOf("locked.htm");
     writeBytes(path, "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
