@@ -683,7 +683,12 @@ void frmMatrice::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (isMinimized())
         return;
-    if (!isMaximized() && !isFullScreen() && restoredSize_.isValid() && size() != restoredSize_) {
+    // The restored window keeps its size. Asked once per change, so a
+    // window manager that insists on another size is not fought in a loop.
+    const bool askedBefore = resizeBackAsked_;
+    resizeBackAsked_ = false;
+    if (!isMaximized() && !isFullScreen() && restoredSize_.isValid() && size() != restoredSize_ && !askedBefore) {
+        resizeBackAsked_ = true;
         resize(restoredSize_);
         return;
     }

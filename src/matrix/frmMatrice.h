@@ -132,6 +132,7 @@ private:
     std::array<CellGrid, 6> shown_;
     bool showing_ = false;
     bool shownBefore_ = false;
+    bool resizeBackAsked_ = false;
     int fitsDone_ = 0;
     int DefaultColWidth = 0; // twips
     double charWidth_ = 0;    // twips
