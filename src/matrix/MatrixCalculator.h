@@ -26,6 +26,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <complex>
 #include <optional>
 #include <vector>
@@ -222,6 +223,7 @@ private:
     void SetIdentityCommand();
     void TraceCommand();
     void CharEquationCommand();
+    bool AskForMatrixA(const std::function<void()> &showDialog);
     void MultiplyTool(bool rows, int number, const QString &factorText);
     void SubmitTool(bool rows, int target, int added);
     void StoreToolResult(const std::vector<std::complex<double>> &cells);

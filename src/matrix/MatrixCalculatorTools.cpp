@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 using Cplx = std::complex<double>;
@@ -340,24 +341,34 @@ void MatrixCalculator::CharEquationCommand()
 
 // ---- multiply and submit -------------------------------------------------------------------------------------
 
-void MatrixCalculator::mnut1_Click(int index)
+// Shows a dialog of the tools that work on [A] until its input is valid or
+// cancelled; false when the tool may not run (tabs disabled, another tab).
+bool MatrixCalculator::AskForMatrixA(const std::function<void()> &showDialog)
 {
-    const bool rows = index == 1;
     do {
         SwaoDosta = false;
         if (!TabsEnabled)
-            return;
+            return false;
         if (SelectedTab != TabA) {
             vb::MsgBox(QStringLiteral("Available only for matrix [A]"), vb::vbInformation);
-            return;
+            return false;
         }
+        showDialog();
+    } while (SwaoDosta);
+    return true;
+}
+
+void MatrixCalculator::mnut1_Click(int index)
+{
+    const bool rows = index == 1;
+    const bool asked = AskForMatrixA([&] {
         MultiIndex = -1;
         MultiFactorText.clear();
         if (dialogs_)
             dialogs_->ShowMulti(*this, rows ? QStringLiteral("Multiply Row") : QStringLiteral("Multiply Column"),
                                 rows ? QStringLiteral("Row number:") : QStringLiteral("Column number:"));
-    } while (SwaoDosta);
-    if (MultiFactorText.isEmpty() || MultiIndex < 0)
+    });
+    if (!asked || MultiFactorText.isEmpty() || MultiIndex < 0)
         return;
     MultiplyTool(rows, MultiIndex, MultiFactorText);
     ShowTabStatus();
@@ -366,21 +377,14 @@ void MatrixCalculator::mnut1_Click(int index)
 void MatrixCalculator::mnut2_Click(int index)
 {
     const bool rows = index == 1;
-    do {
-        SwaoDosta = false;
-        if (!TabsEnabled)
-            return;
-        if (SelectedTab != TabA) {
-            vb::MsgBox(QStringLiteral("Available only for matrix [A]"), vb::vbInformation);
-            return;
-        }
+    const bool asked = AskForMatrixA([&] {
         RowColFirst = RowColSecond = -1;
         const QString caption = rows ? QStringLiteral("Submit row") : QStringLiteral("Submit column");
         if (dialogs_)
             dialogs_->ShowSwapR(*this, caption, QString(), caption,
                                 rows ? QStringLiteral("to the row") : QStringLiteral("to the column"));
-    } while (SwaoDosta);
-    if (RowColSecond < 0 || RowColFirst < 0)
+    });
+    if (!asked || RowColSecond < 0 || RowColFirst < 0)
         return;
     SubmitTool(rows, RowColSecond, RowColFirst);
     ShowTabStatus();

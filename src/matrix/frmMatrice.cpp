@@ -1,6 +1,5 @@
 #include "matrix/frmMatrice.h"
 
-#include "matrix/frmMulti.h"
 #include "matrix/frmSwapR.h"
 #include "platform/flexgrid.h"
 #include "platform/vb.h"

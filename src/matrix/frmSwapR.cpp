@@ -1,7 +1,6 @@
 #include "matrix/frmSwapR.h"
 
 #include "matrix/MatrixCalculator.h"
-#include "matrix/frmMulti.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,132 +22,120 @@ T *named(T *object, const char *name)
     return object;
 }
 
-// The controls both dialogs share, placed as their designs place them.
-struct Layout {
-    int frameHeight;
-    int label1Top, box1Top, box1Width, label2Top, box2Top, box2Width;
-    int okLeft, okTop, cancelLeft, cancelTop;
-    int clientWidth, clientHeight;
-};
-
-template <class Dialog>
-void build(Dialog *d, const Layout &l, const QString &label1, const QString &label2)
-{
-    d->Frame1 = named(new QGroupBox(d), "Frame1");
-    d->Frame1->setGeometry(px(60), 0, px(2535), px(l.frameHeight));
-    d->lblSwap1 = named(new QLabel(label1, d->Frame1), "lblSwap1");
-    d->lblSwap1->setGeometry(px(120), px(l.label1Top), px(2300), px(255));
-    d->lblSwap2 = named(new QLabel(label2, d->Frame1), "lblSwap2");
-    d->lblSwap2->setGeometry(px(120), px(l.label2Top), px(2300), px(255));
-    d->txtRI = named(new QLineEdit(d), "txtRI");
-    d->txtRI->setGeometry(px(180), px(l.box1Top), px(l.box1Width), px(315));
-    d->txtCI = named(new QLineEdit(d), "txtCI");
-    d->txtCI->setGeometry(px(180), px(l.box2Top), px(l.box2Width), px(315));
-    d->Command1 = named(new QPushButton(QStringLiteral("OK"), d), "Command1");
-    d->Command1->setGeometry(px(l.okLeft), px(l.okTop), px(975), px(315));
-    d->Command1->setDefault(true);
-    d->Command2 = named(new QPushButton(QStringLiteral("Cancel"), d), "Command2");
-    d->Command2->setGeometry(px(l.cancelLeft), px(l.cancelTop), px(975), px(315));
-    d->setFixedSize(px(l.clientWidth), px(l.clientHeight));
-    d->setModal(true);
-    QObject::connect(d->Command1, &QPushButton::clicked, d, &Dialog::Command1_Click);
-    QObject::connect(d->Command2, &QPushButton::clicked, d, &Dialog::Command2_Click);
-}
-
-// Below the matrix window's tab strip, at its left edge.
-void placeBelowTabs(QDialog *dialog)
-{
-    if (QWidget *owner = dialog->parentWidget()) {
-        const QPoint origin = owner->geometry().topLeft();
-        dialog->move(origin.x(), origin.y() + px(420 + 360 + 300));
-    }
-}
-
 } // namespace
 
-frmSwapR::frmSwapR(QWidget *parent) : QDialog(parent)
+RowColDialog::RowColDialog(QWidget *parent, const QString &name, const QString &caption, const Layout &l,
+                           const QString &label1, const QString &label2)
+    : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmSwapR"));
-    setWindowTitle(QStringLiteral("Swap "));
-    build(this, Layout{1815, 240, 540, 1155, 960, 1260, 1155, 1500, 540, 1500, 1260, 2685, 1890},
-          QStringLiteral("Swap the:"), QStringLiteral("with the:"));
+    setObjectName(name);
+    setWindowTitle(caption);
+    Frame1 = named(new QGroupBox(this), "Frame1");
+    Frame1->setGeometry(px(60), 0, px(2535), px(l.frameHeight));
+    lblSwap1 = named(new QLabel(label1, Frame1), "lblSwap1");
+    lblSwap1->setGeometry(px(120), px(l.label1Top), px(2300), px(255));
+    lblSwap2 = named(new QLabel(label2, Frame1), "lblSwap2");
+    lblSwap2->setGeometry(px(120), px(l.label2Top), px(2300), px(255));
+    txtRI = named(new QLineEdit(this), "txtRI");
+    txtRI->setGeometry(px(180), px(l.box1Top), px(l.box1Width), px(315));
+    txtCI = named(new QLineEdit(this), "txtCI");
+    txtCI->setGeometry(px(180), px(l.box2Top), px(l.box2Width), px(315));
+    Command1 = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
+    Command1->setGeometry(px(l.okLeft), px(l.okTop), px(975), px(315));
+    Command1->setDefault(true);
+    Command2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Command2");
+    Command2->setGeometry(px(l.cancelLeft), px(l.cancelTop), px(975), px(315));
+    setFixedSize(px(l.clientWidth), px(l.clientHeight));
+    setModal(true);
+    connect(Command1, &QPushButton::clicked, this, &RowColDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &RowColDialog::Command2_Click);
+}
+
+void RowColDialog::RunModal(MatrixCalculator &calculator, const QString &caption)
+{
+    calculator_ = &calculator;
+    decided_ = false;
+    setWindowTitle(caption);
+    // Below the matrix window's tab strip, at its left edge.
+    if (QWidget *owner = parentWidget()) {
+        const QPoint origin = owner->geometry().topLeft();
+        move(origin.x(), origin.y() + px(420 + 360 + 300));
+    }
+    txtRI->setFocus();
+    exec();
+    if (!decided_)
+        Cancel(calculator);
+    calculator_ = nullptr;
+}
+
+void RowColDialog::Command1_Click()
+{
+    decided_ = true;
+    // The checks' messages come up over the dialog; it hides in every case.
+    if (calculator_)
+        Ok(*calculator_);
+    accept();
+}
+
+void RowColDialog::Command2_Click()
+{
+    reject();
+}
+
+void RowColDialog::reject()
+{
+    if (!decided_ && calculator_)
+        Cancel(*calculator_);
+    decided_ = true;
+    QDialog::reject();
+}
+
+frmSwapR::frmSwapR(QWidget *parent)
+    : RowColDialog(parent, QStringLiteral("frmSwapR"), QStringLiteral("Swap "),
+                   Layout{1815, 240, 540, 1155, 960, 1260, 1155, 1500, 540, 1500, 1260, 2685, 1890},
+                   QStringLiteral("Swap the:"), QStringLiteral("with the:"))
+{
 }
 
 void frmSwapR::Run(MatrixCalculator &calculator, const QString &caption, const QString &frameCaption,
                    const QString &label1, const QString &label2)
 {
-    calculator_ = &calculator;
-    decided_ = false;
-    setWindowTitle(caption);
     if (!frameCaption.isEmpty())
         Frame1->setTitle(frameCaption);
     lblSwap1->setText(label1);
     lblSwap2->setText(label2);
-    placeBelowTabs(this);
-    txtRI->setFocus();
-    exec();
-    if (!decided_)
-        calculator.frmSwapR_Cancel();
+    RunModal(calculator, caption);
 }
 
-void frmSwapR::Command1_Click()
+void frmSwapR::Ok(MatrixCalculator &calculator)
 {
-    decided_ = true;
-    // The checks' messages come up over the dialog; it hides in every case.
-    calculator_->frmSwapR_OK(windowTitle(), txtRI->text(), txtCI->text());
-    accept();
+    calculator.frmSwapR_OK(windowTitle(), txtRI->text(), txtCI->text());
 }
 
-void frmSwapR::Command2_Click()
+void frmSwapR::Cancel(MatrixCalculator &calculator)
 {
-    reject();
+    calculator.frmSwapR_Cancel();
 }
 
-void frmSwapR::reject()
+frmMulti::frmMulti(QWidget *parent)
+    : RowColDialog(parent, QStringLiteral("frmMulti"), QStringLiteral("Multiply"),
+                   Layout{2235, 180, 480, 1095, 840, 1140, 2295, 180, 1680, 1500, 1680, 2670, 2295},
+                   QStringLiteral("Multiply:"), QStringLiteral("with:"))
 {
-    if (!decided_ && calculator_)
-        calculator_->frmSwapR_Cancel();
-    decided_ = true;
-    QDialog::reject();
-}
-
-frmMulti::frmMulti(QWidget *parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("frmMulti"));
-    setWindowTitle(QStringLiteral("Multiply"));
-    build(this, Layout{2235, 180, 480, 1095, 840, 1140, 2295, 180, 1680, 1500, 1680, 2670, 2295},
-          QStringLiteral("Multiply:"), QStringLiteral("with:"));
 }
 
 void frmMulti::Run(MatrixCalculator &calculator, const QString &caption, const QString &label1)
 {
-    calculator_ = &calculator;
-    decided_ = false;
-    setWindowTitle(caption);
     lblSwap1->setText(label1);
-    placeBelowTabs(this);
-    txtRI->setFocus();
-    exec();
-    if (!decided_)
-        calculator.frmMulti_Cancel();
+    RunModal(calculator, caption);
 }
 
-void frmMulti::Command1_Click()
+void frmMulti::Ok(MatrixCalculator &calculator)
 {
-    decided_ = true;
-    calculator_->frmMulti_OK(windowTitle(), txtRI->text(), txtCI->text());
-    accept();
+    calculator.frmMulti_OK(windowTitle(), txtRI->text(), txtCI->text());
 }
 
-void frmMulti::Command2_Click()
+void frmMulti::Cancel(MatrixCalculator &calculator)
 {
-    reject();
-}
-
-void frmMulti::reject()
-{
-    if (!decided_ && calculator_)
-        calculator_->frmMulti_Cancel();
-    decided_ = true;
-    QDialog::reject();
+    calculator.frmMulti_Cancel();
 }

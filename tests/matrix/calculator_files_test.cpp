@@ -14,24 +14,6 @@
 
 namespace {
 
-QString pathOf(const QString &name)
-{
-    return QDir(vb::DataFolder()).filePath(name);
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const QByteArray kTwoByTwo = QByteArray(" 2") + QByteArray(13, ' ') + "2 \r\n1\r\n2+j3\r\n\r\n-j4\r\n";
 
 using FilesTest = CalculatorTest;
