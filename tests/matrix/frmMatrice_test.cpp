@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -137,6 +138,25 @@ TEST_F(MatrixWindowTest, AFolderOnTheCommandLineIsRefused)
     QCoreApplication::processEvents();
     EXPECT_TRUE(Dialogs().lastMessage().endsWith("it is not a regular file."));
     EXPECT_EQ(frmMatrice::Existing()->txtEntry1->text(), "");
+}
+
+TEST_F(MatrixWindowTest, TheCellMenuPopsUpOnlyOverSizedGrids)
+{
+    Start();
+    frmMatrice *w = frmMatrice::Instance();
+    w->show();
+    auto rightClick = [w] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->grdGrid1->mapToGlobal(QPointF(5, 5)),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(w->grdGrid1->viewport(), &press);
+    };
+    rightClick();
+    EXPECT_FALSE(w->mnue2->isVisible());
+    edit(w->txtEntry1, QStringLiteral("2x2"));
+    w->cmdGo->click();
+    rightClick();
+    EXPECT_TRUE(w->mnue2->isVisible());
+    w->mnue2->hide();
 }
 
 TEST_F(MatrixWindowTest, TheFileTypeIsRegisteredOnce)
