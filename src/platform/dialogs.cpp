@@ -10,7 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 namespace vb {
@@ -19,16 +19,12 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
-// The active window when it is the dialog parent or one of its tool
-// windows (so a box comes up over the window that asked), else the parent.
+// The window the user works in (a tool window too), so that a box never
+// sends it behind the frame; the frame when no window is active.
 QWidget *parentWidget()
 {
-    QWidget *active = QApplication::activeWindow();
-    if (!dialogParent)
+    if (QWidget *active = QApplication::activeWindow())
         return active;
-    for (QWidget *w = active; w; w = w->parentWidget())
-        if (w == dialogParent)
-            return active;
     return dialogParent;
 }
 
@@ -156,7 +152,8 @@ public:
 
     bool printSetup() override
     {
-        QPrintDialog dialog(&Printer(), parentWidget());
+        // Chooses the page and printer settings only: nothing is printed here.
+        QPageSetupDialog dialog(&Printer(), parentWidget());
         return dialog.exec() == QDialog::Accepted;
     }
 
