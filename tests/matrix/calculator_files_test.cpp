@@ -312,6 +312,7 @@ public:
     modRecent::RecentMenu RecentFunctionsMenu() const override { return {}; }
     void MaximizeMainWindow() override {}
     shell::NotepadSink *Notepad() override { return notepad; }
+    void ShowUnitsConverter() override {}
     shell::NotepadSink *notepad = nullptr;
 };
 
