@@ -426,6 +426,7 @@ bool frmMain::Form_Load(const QString &commandLine)
     TryStep([&] { mnuFile[15]->setText(QStringLiteral("E&xit\tAlt+F4")); });
     TryStep([&] { clsResize().ResizeBar(this); });
     // commandLine_ names a matrix file for the matrix calculator to open.
+    TryStep([&] { OpenCommandLineMatrix(); });
     return true;
 }
 

@@ -68,6 +68,7 @@ void frmMain::WireCommands()
                 Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
         }
     }
+    WireMatrixCommands();
     WireToolsCommands();
     WireGeometryCommands();
     WireTablesCommands();
