@@ -489,7 +489,7 @@ void frmComplex::UpdateDisplay()
     // A result equal to the last one is shown all the same (the line may
     // have been emptied by Clear All meanwhile).
     if (unchanged)
-        ShowResultLine(false);
+        ShowResultLine();
 }
 
 void frmComplex::SetHolderText(QLineEdit *holder, const QString &text)
@@ -507,21 +507,20 @@ void frmComplex::TextResultReal_Change()
 {
     SetHolderText(TextResultReal, vb::CStr(ResultRe));
     SetHolderText(TextResultImaginary, vb::CStr(ResultIm));
-    ShowResultLine(false);
+    ShowResultLine();
 }
 
 void frmComplex::TextResultImaginary_Change()
 {
     SetHolderText(TextResultReal, vb::CStr(ResultRe));
     SetHolderText(TextResultImaginary, vb::CStr(ResultIm));
-    ShowResultLine(true);
+    ShowResultLine();
 }
 
-void frmComplex::ShowResultLine(bool rounded)
+void frmComplex::ShowResultLine()
 {
-    const double x = rounded ? vb::Round(ResultRe, 5) : ResultRe;
-    const double y = rounded ? vb::Round(ResultIm, 5) : ResultIm;
-    LabelRezultat->setText(ComplexEntry::ResultLineText(x, y));
+    // Always the result as computed (6 decimals), whichever part changed.
+    LabelRezultat->setText(ComplexEntry::ResultLineText(ResultRe, ResultIm));
 }
 
 void frmComplex::LabelRezultat_Click()

@@ -140,7 +140,7 @@ private:
     void TextResultReal_Change();
     void TextResultImaginary_Change();
     void SetHolderText(QLineEdit *holder, const QString &text);
-    void ShowResultLine(bool rounded);
+    void ShowResultLine();
     void PartEntry(const QString &piece);
     // Parses the operands an operation needs; false when a part cannot be read as a number.
     bool ReadParts(bool second, bool secondFirst, double &a, double &b, double &c, double &d);
