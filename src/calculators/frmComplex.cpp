@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 
@@ -51,6 +50,7 @@ protected:
         QLinearGradient body(0, 0, 0, height());
         body.setColorAt(0, QColor(0x4a, 0x52, 0x5e));
         body.setColorAt(1, QColor(0x2c, 0x31, 0x38));
+        p.fillRect(rect(), QColor(0x1c, 0x1f, 0x24));
         p.setPen(QPen(QColor(0x1c, 0x1f, 0x24), 2));
         p.setBrush(body);
         p.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 14, 14);
@@ -99,7 +99,7 @@ QPushButton { color: #1b1b1b; border: 1px solid #15181c; border-radius: 3px; fon
 QPushButton:checked { background: #f0b040; }
 QPushButton#cmdOff { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c65050, stop:1 #8e2a2a); }
 QLabel { color: #e8ecf0; font-size: 8pt; }
-QLabel#LabelRezultat { color: #10240f; font-size: 11pt; font-weight: bold; padding-right: 4px;
+QLabel#LabelRezultat { color: #10240f; font-size: 10pt; font-weight: bold; padding-right: 4px;
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9dcb6, stop:1 #a9c292); border: 1px solid #11140f; border-radius: 3px; }
 QLabel#lblSta, QLabel#Label4 { color: #26401f; font-size: 7pt; background: transparent; }
 QLineEdit { font-size: 9pt; background: #fbfbf3; color: black; border: 1px solid #15181c; border-radius: 3px; padding-left: 3px; }
@@ -599,10 +599,8 @@ void frmComplex::StartDrag(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     Picture1->setFocus();
-    // The window system moves the window as if its caption were held; where
-    // it cannot, the face follows the mouse itself.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
+    // The face follows the mouse until the button is released, as a window
+    // does whose caption is held.
     dragging_ = true;
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
