@@ -3,9 +3,13 @@
 
 #include "app/frmMain.h"
 #include "calculators/frmComplex.h"
+#include "calculators/frmConvert.h"
+#include "calculators/frmTast.h"
+#include "graph/frmFunc.h"
 #include "shell/TryStep.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QToolBar>
 
@@ -16,6 +20,21 @@ void showTool(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The frame's Evaluator command: an empty expression box takes the active
+// graph window's function; blanks go and every bracket becomes a parenthesis.
+void openEvaluator(frmFunc *w)
+{
+    frmTast *evaluator = frmTast::Instance();
+    QString text = evaluator->Text1->currentText();
+    if (text.isEmpty() && w)
+        text = w->txtY->currentText();
+    for (const auto &[find, replacement] : {std::pair{" ", ""}, std::pair{"{", "("}, std::pair{"}", ")"},
+                                            std::pair{"[", "("}, std::pair{"]", ")"}})
+        text = frmMain::ReplaceAll(text, QString::fromLatin1(find), QString::fromLatin1(replacement));
+    evaluator->SetExpression(text);
+    showTool(evaluator);
 }
 
 } // namespace
@@ -30,6 +49,26 @@ void frmMain::WireCalculatorsCommands()
     });
     Wire(ButtonMenu(Toolbar4, QStringLiteral("Calc"), 2), [this, showComplex] {
         TryStep(showComplex);
+        Statusbarka();
+    });
+
+    const auto showConverter = [] { showTool(frmConvert::Instance()); };
+    Wire(mnuTools[15], showConverter);
+    Wire(ButtonMenu(Toolbar4, QStringLiteral("Calc"), 6), [this, showConverter] {
+        TryStep(showConverter);
+        Statusbarka();
+    });
+
+    Wire(mnuTools[0], [this] { openEvaluator(ActiveForm()); });
+    // The Tools toolbar's button face does nothing without a graph window; its drop-down item always opens.
+    Wire(Button(Toolbar4, QStringLiteral("Evaluator")), [this] {
+        if (!ActiveForm())
+            return;
+        TryStep([this] { openEvaluator(ActiveForm()); });
+        Statusbarka();
+    });
+    Wire(ButtonMenu(Toolbar4, QStringLiteral("Evaluator"), 1), [this] {
+        TryStep([this] { openEvaluator(ActiveForm()); });
         Statusbarka();
     });
 }
