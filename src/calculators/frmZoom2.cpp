@@ -39,7 +39,7 @@ frmZoom2::frmZoom2(QWidget *owner) : QWidget(owner, Qt::Window)
         int index = 0;
         for (const PhysicalConstants::Constant &c : constants) {
             QAction *item = menu->addAction(QString::fromUtf8(c.caption));
-            item->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(index));
+            item->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
             connect(item, &QAction::triggered, this, [this, run, index] { (this->*run)(index); });
             ++index;
         }
@@ -50,7 +50,7 @@ frmZoom2::frmZoom2(QWidget *owner) : QWidget(owner, Qt::Window)
     const char *bases[] = {"&Decimal", "&Binary", "&Hexadecimal", "&Octadecimal"};
     for (int index = 0; index < 4; ++index) {
         QAction *item = mnuconv0->addAction(QString::fromLatin1(bases[index]));
-        item->setObjectName(QStringLiteral("mnuconv%1").arg(index));
+        item->setObjectName(QStringLiteral("mnuconv_%1").arg(index));
         connect(item, &QAction::triggered, this, [this, index] { mnuconv_Click(index); });
     }
 }
