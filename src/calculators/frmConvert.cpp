@@ -87,6 +87,10 @@ QWidget *frmConvert::BuildTab(Tab tab, QListWidget *&input, QListWidget *&output
     output = new QListWidget(outFrame);
     input->setObjectName(QString::fromLatin1(names[0]));
     output->setObjectName(QString::fromLatin1(names[1]));
+    for (QListWidget *list : {input, output}) {
+        list->setFixedHeight(list->fontMetrics().height() * 7 + 6);
+        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Nautic mile ( M )")) + 16);
+    }
     (new QVBoxLayout(inFrame))->addWidget(input);
     (new QVBoxLayout(outFrame))->addWidget(output);
     grid->addWidget(inFrame, 0, 0, 1, 2);
@@ -110,7 +114,8 @@ QWidget *frmConvert::BuildTab(Tab tab, QListWidget *&input, QListWidget *&output
 }
 
 frmConvert::frmConvert(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmConvert"));
     setWindowTitle(QStringLiteral("Geometry Units Converter"));
@@ -207,7 +212,9 @@ frmConvert::frmConvert(QWidget *parent)
     List1->setCurrentRow(0);
     List2->setCurrentRow(3);
 
-    setFixedSize(sizeHint().expandedTo(QSize(4635 / 15, 5685 / 15)));
+    for (QLineEdit *b : {txtDeg, txtMin, txtSec})
+        b->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

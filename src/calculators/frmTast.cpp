@@ -174,8 +174,9 @@ frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(Combo1, &QComboBox::activated, this, [this] { TryStep([this] { Combo1_Click(); }); });
     connect(boxC1, &QComboBox::activated, this, [this](int index) { boxC1_Click(index); });
     connect(Text2, &QLineEdit::textChanged, Text2, [this](const QString &t) { Text2->setToolTip(t); });
-    for (QObject *box : {static_cast<QObject *>(Text1->lineEdit()), static_cast<QObject *>(Text2),
-                         static_cast<QObject *>(boxC1)})
+    // The editable box takes keys itself or through its line, as focus lies.
+    for (QObject *box : {static_cast<QObject *>(Text1), static_cast<QObject *>(Text1->lineEdit()),
+                         static_cast<QObject *>(Text2), static_cast<QObject *>(boxC1)})
         box->installEventFilter(this);
     lbRezultat->installEventFilter(this);
 
@@ -196,13 +197,6 @@ frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Window)
 }
 
 frmTast::~frmTast() = default;
-
-QString frmTast::ReplaceAll(const QString &text, const QString &find, const QString &replacement)
-{
-    if (find.isEmpty())
-        return text;
-    return QString(text).replace(find, replacement);
-}
 
 void frmTast::UbaciFje()
 {

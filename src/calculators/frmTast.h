@@ -50,7 +50,6 @@ public:
 
     void EvaluateExpression();
     void ReplaceXWithValue();
-    static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement);
     // True (and the value kept) for an undefined value.
     bool PrcniFunc(double value);
     void UbaciFje();
