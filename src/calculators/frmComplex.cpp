@@ -553,8 +553,15 @@ void frmComplex::cmdcopy_Click()
 
 void frmComplex::cmdOff_Click()
 {
-    HistoryPanel()->hide();
+    HidePanel();
     hide();
+}
+
+void frmComplex::HidePanel()
+{
+    // The toggle follows: the next press of the panel button shows the panel again.
+    HistoryPanel()->hide();
+    PanelToggle()->mnupanel->setText(QStringLiteral("&Show Panel"));
 }
 
 void frmComplex::cmdPan_Click()
@@ -616,7 +623,7 @@ void frmComplex::closeEvent(QCloseEvent *event)
 {
     // Closing only hides, as "OFF" does: everything is there when it is next shown.
     if (panel_)
-        panel_->hide();
+        HidePanel();
     event->accept();
 }
 

@@ -146,6 +146,7 @@ private:
     bool ReadParts(bool second, bool secondFirst, double &a, double &b, double &c, double &d);
     void RunCommand(const Operation &op);
     void AppendHistory(const QString &record);
+    void HidePanel();
     void PopUp(frmmenu *menus, const char *menuName);
     void StartDrag(QMouseEvent *event);
 

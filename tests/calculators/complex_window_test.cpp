@@ -206,13 +206,15 @@ TEST_F(ComplexWindowTest, HistoryPanelRecordsWhileShown)
     Click(calc, "cmdSin");
     EXPECT_EQ(panel->rt1->toPlainText().count(u'='), 4);
 
-    // "OFF" hides both; the calculator keeps its state.
+    // "OFF" hides both; the calculator keeps its state, and the panel button shows the panel at once.
     calc.cmdPan->click();
     calc.cmdOff->click();
     EXPECT_FALSE(calc.isVisible());
     EXPECT_FALSE(panel->isVisible());
     frame_->mnuTools[12]->trigger();
     EXPECT_EQ(calc.lblSta->text(), "Sin");
+    calc.cmdPan->click();
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(ComplexWindowTest, AFailedOperationChangesNothing)
