@@ -182,6 +182,7 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireToolsCommands();
     void WireCalculatorsCommands();
 
     void LoadToolbarLayout();

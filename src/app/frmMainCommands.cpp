@@ -67,6 +67,7 @@ void frmMain::WireCommands()
                 Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
         }
     }
+    WireToolsCommands();
     WireCalculatorsCommands();
 }
 
