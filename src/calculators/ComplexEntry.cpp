@@ -17,21 +17,6 @@ qsizetype unitPosition(const QString &t)
     return -1;
 }
 
-// The sign that starts the imaginary part of "real sign imaginary": the
-// last + or - that is neither the first character nor an exponent's sign.
-qsizetype splitPosition(const QString &p)
-{
-    for (qsizetype k = p.size() - 1; k > 0; --k) {
-        if (p[k] != u'+' && p[k] != u'-')
-            continue;
-        const bool exponentSign = (p[k - 1] == u'e' || p[k - 1] == u'E') && k >= 2 &&
-                                  (p[k - 2].isDigit() || p[k - 2] == u'.');
-        if (!exponentSign)
-            return k;
-    }
-    return -1;
-}
-
 QString negated(const QString &part)
 {
     return vb::CStr(-1.0 * vb::Val(part));
@@ -40,10 +25,14 @@ QString negated(const QString &part)
 // "3+4i", "3+i", "-j": the unit closes the text.
 ParsedOperand unitLast(const QString &t)
 {
+    // The real part is the first number when another part follows it;
+    // otherwise everything before the unit is the imaginary part.
     const QString p = t.left(t.size() - 1);
-    const qsizetype k = splitPosition(p);
-    QString real = k >= 0 ? p.left(k) : QString();
-    QString imaginary = k >= 0 ? p.mid(k) : p;
+    const qsizetype start = !p.isEmpty() && (p[0] == u'+' || p[0] == u'-') ? 1 : 0;
+    const vb::ScannedNumber first = vb::ScanNumber(p, start);
+    const bool twoParts = first.hasDigits && first.end < p.size();
+    QString real = twoParts ? p.left(first.end) : QString();
+    QString imaginary = twoParts ? p.mid(first.end) : p;
     if (real.isEmpty())
         real = QStringLiteral("0");
     if (imaginary.isEmpty() || imaginary == u'+')

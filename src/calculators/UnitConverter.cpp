@@ -89,31 +89,24 @@ std::optional<double> ConvertScaled(std::span<const Unit> units, double x, int f
 
 TypedValue ReadWhileTyping(const QString &text)
 {
-    QString t = vb::TypedNumberText(text).trimmed();
-    // What a number looks like on its way: a lone sign or point, or an
-    // exponent still without digits.
-    static const QStringList partial = {QString(), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("."),
-                                        QStringLiteral("+."), QStringLiteral("-.")};
-    if (partial.contains(t))
-        return {Typed::Incomplete, 0};
-    QString complete = t;
-    for (QLatin1String tail : {QLatin1String("e+"), QLatin1String("e-"), QLatin1String("e")}) {
-        if (complete.endsWith(tail, Qt::CaseInsensitive) && complete.size() > tail.size()) {
-            complete.chop(tail.size());
-            break;
-        }
-    }
-    if (!vb::IsNumeric(complete))
+    const QString t = vb::TypedNumberText(text).trimmed();
+    vb::NumberSyntax syntax;
+    syntax.sign = true;
+    const vb::ScannedNumber n = vb::ScanNumber(t, 0, syntax);
+    // On its way to a number: nothing yet, a lone sign or point, or an
+    // exponent letter still without its digits.
+    const QString rest = t.mid(n.end);
+    static const QStringList exponentOnItsWay = {QString(), QStringLiteral("e"), QStringLiteral("e+"),
+                                                 QStringLiteral("e-"), QStringLiteral("d"), QStringLiteral("d+"),
+                                                 QStringLiteral("d-")};
+    if (!n.hasDigits)
+        return {t.size() == n.end ? Typed::Incomplete : Typed::NotNumber, 0};
+    if (n.overflow || !exponentOnItsWay.contains(rest.toLower()))
         return {Typed::NotNumber, 0};
-    double value = 0;
-    try {
-        value = vb::Val(complete);
-    } catch (const vb::RuntimeError &) {
-        return {Typed::NotNumber, 0}; // beyond the range of numbers
-    }
+    const double value = n.value;
     if (value < 0)
         return {Typed::Negative, value};
-    return {complete == t ? Typed::Number : Typed::Incomplete, value};
+    return {rest.isEmpty() ? Typed::Number : Typed::Incomplete, value};
 }
 
 RadiansGrads FromDegreesMinutesSeconds(double degrees, double minutes, double seconds)
