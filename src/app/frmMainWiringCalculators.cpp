@@ -9,7 +9,10 @@
 #include "shell/TryStep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
 
@@ -37,10 +40,40 @@ void openEvaluator(frmFunc *w)
     showTool(evaluator);
 }
 
+// Ctrl+E is the Evaluator's shortcut everywhere in the frame, also while a
+// text box has the focus (where the desktop's key bindings would take it as
+// "end of line" and the command would never run).
+class EvaluatorShortcutKeeper : public QObject {
+public:
+    explicit EvaluatorShortcutKeeper(QWidget *frame) : QObject(frame), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // An editable combo box hands its keys to its line within.
+        const auto *combo = qobject_cast<QComboBox *>(watched);
+        const QWidget *box = combo && combo->isEditable() ? static_cast<const QWidget *>(combo)
+                                                          : qobject_cast<QLineEdit *>(watched);
+        if (box && box->window() == frame_ && key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *frame_;
+};
+
 } // namespace
 
 void frmMain::WireCalculatorsCommands()
 {
+    qApp->installEventFilter(new EvaluatorShortcutKeeper(this));
+
     const auto showComplex = [] { showTool(frmComplex::Instance()); };
     Wire(mnuTools[12], showComplex);
     Wire(Button(Toolbar3, QStringLiteral("Complex")), [this, showComplex] {

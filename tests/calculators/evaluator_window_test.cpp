@@ -314,6 +314,21 @@ TEST_F(EvaluatorWindowTest, TheFrameFillsAndCleansTheExpression)
     EXPECT_EQ(frmTast::Existing()->Text1->currentText(), "(x+1)*(2)");
 }
 
+TEST_F(EvaluatorWindowTest, CtrlEIsTheEvaluatorAlsoInTheFunctionBox)
+{
+    Start();
+    QWidget *box = frmMain::ActiveForm()->txtY;
+    for (QWidget *w : {box, static_cast<QWidget *>(frmMain::ActiveForm()->txtY->lineEdit())}) {
+        QKeyEvent ctrlE(QEvent::ShortcutOverride, Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05"));
+        QApplication::sendEvent(w, &ctrlE);
+        EXPECT_FALSE(ctrlE.isAccepted()); // the shortcut goes to the frame's item
+    }
+    QKeyEvent ctrlA(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(box, &ctrlA);
+    EXPECT_TRUE(ctrlA.isAccepted()); // other keys stay the box's
+    EXPECT_EQ(frame_->mnuTools[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+}
+
 TEST_F(EvaluatorWindowTest, ToolsButtonNeedsAGraphWindowItsItemDoesNot)
 {
     Start();
