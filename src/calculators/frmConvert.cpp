@@ -89,7 +89,7 @@ QWidget *frmConvert::BuildTab(Tab tab, QListWidget *&input, QListWidget *&output
     output->setObjectName(QString::fromLatin1(names[1]));
     for (QListWidget *list : {input, output}) {
         list->setFixedHeight(list->fontMetrics().height() * 7 + 6);
-        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Nautic mile ( M )")) + 16);
+        list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Nautic mile ( M )")) + 24);
     }
     (new QVBoxLayout(inFrame))->addWidget(input);
     (new QVBoxLayout(outFrame))->addWidget(output);
