@@ -486,8 +486,14 @@ TEST_F(ComplexWindowTest, DraggingTheFaceMovesTheWindowAndThePanelFollows)
     mouse(QEvent::MouseButtonRelease, grab + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(calc.pos(), start + QPoint(40, 25));
     EXPECT_EQ(calc.HistoryPanel()->pos(), QPoint(calc.frameGeometry().right() + 1, calc.frameGeometry().y()));
+    // Near the screen's right edge the panel goes to the calculator's left.
+    const int screenRight = calc.screen()->geometry().right() + 1;
+    calc.move(screenRight - calc.frameGeometry().width() - 10, 100);
+    EXPECT_EQ(calc.HistoryPanel()->x(), calc.frameGeometry().x() - calc.HistoryPanel()->frameGeometry().width());
+    calc.move(100, 100);
+    EXPECT_EQ(calc.HistoryPanel()->x(), calc.frameGeometry().right() + 1);
     // The right button moves nothing.
     mouse(QEvent::MouseButtonPress, grab, Qt::RightButton, Qt::RightButton);
     mouse(QEvent::MouseMove, grab + QPoint(80, 80), Qt::NoButton, Qt::RightButton);
-    EXPECT_EQ(calc.pos(), start + QPoint(40, 25));
+    EXPECT_EQ(calc.pos(), QPoint(100, 100));
 }
