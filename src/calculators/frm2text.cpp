@@ -106,13 +106,13 @@ void frm2text::Toolbar1_ButtonClick(const QString &key)
     if (key == QStringLiteral("New")) {
         if (rt1->toPlainText().isEmpty())
             return;
-        if (vb::MsgBox(QStringLiteral("This will clear current panel. Continue?"), vb::vbYesNo | vb::vbInformation,
+        if (frmComplex::Message(QStringLiteral("This will clear current panel. Continue?"), vb::vbYesNo | vb::vbInformation,
                        QStringLiteral("New panel")) != vb::vbNo)
             rt1->clear();
     } else if (key == QStringLiteral("Copy")) {
         const QString selected = rt1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
         if (selected.isEmpty()) {
-            vb::MsgBox(QStringLiteral("Select text you want to copy."), vb::vbInformation);
+            frmComplex::Message(QStringLiteral("Select text you want to copy."), vb::vbInformation);
             return;
         }
         QApplication::clipboard()->clear();
@@ -120,7 +120,7 @@ void frm2text::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QStringLiteral("Clear")) {
         QTextCursor cursor = rt1->textCursor();
         if (!cursor.hasSelection()) {
-            vb::MsgBox(QStringLiteral("Select text you want to erase."), vb::vbInformation);
+            frmComplex::Message(QStringLiteral("Select text you want to erase."), vb::vbInformation);
             return;
         }
         cursor.removeSelectedText();

@@ -367,7 +367,7 @@ void showParseMessage(ComplexEntry::ParseMessage message)
     using ComplexEntry::ParseMessage;
     if (message == ParseMessage::None)
         return;
-    vb::MsgBox(ComplexEntry::MessageText(message), message == ParseMessage::BracketFirst ? vb::vbInformation : vb::vbOKOnly);
+    frmComplex::Message(ComplexEntry::MessageText(message), message == ParseMessage::BracketFirst ? vb::vbInformation : vb::vbOKOnly);
 }
 
 void parseInto(QString &text, bool second, QLabel *real, QLabel *imaginary)
@@ -534,7 +534,7 @@ void frmComplex::LabelRezultat_Click()
 
 void frmComplex::cmdClearAll_Click()
 {
-    if (vb::MsgBox(QStringLiteral("Clear All?"), vb::vbOKCancel | vb::vbCritical) != vb::vbOK)
+    if (frmComplex::Message(QStringLiteral("Clear All?"), vb::vbOKCancel | vb::vbCritical) != vb::vbOK)
         return;
     LabelRezultat->clear();
     lblZ1->setText(QStringLiteral("0+j0"));
@@ -597,6 +597,18 @@ void frmComplex::PopUp(frmmenu *menus, const char *menuName)
         button->setDown(false);
     if (auto *menu = menus->findChild<QMenu *>(QString::fromLatin1(menuName)))
         menu->exec(QCursor::pos());
+}
+
+int frmComplex::Message(const QString &prompt, int buttons, const QString &title)
+{
+    const int answer = vb::MsgBox(prompt, buttons, title);
+    if (frmComplex *calc = Existing(); calc && calc->isVisible()) {
+        calc->raise();
+        calc->activateWindow();
+        if (calc->panel_ && calc->panel_->isVisible())
+            calc->panel_->raise();
+    }
+    return answer;
 }
 
 // ---- window events ----------------------------------------------------------------

@@ -114,6 +114,10 @@ public:
     // for a key that is no shortcut.
     bool ShortcutKeyDown(int key, bool keypad);
 
+    // A message box of the calculator; afterwards the calculator and its
+    // panel are in front again (the box belongs to the main frame).
+    static int Message(const QString &prompt, int buttons, const QString &title = {});
+
     // The operation buttons' command, by the button's object name ("cmdzbir", ...).
     void RunOperation(const QString &name);
 

@@ -70,7 +70,7 @@ const frmComplex::Operation *operations()
 
 void warn(const char *text, const char *title)
 {
-    vb::MsgBox(QString::fromLatin1(text), vb::vbOKOnly | vb::vbExclamation, QString::fromLatin1(title));
+    frmComplex::Message(QString::fromLatin1(text), vb::vbOKOnly | vb::vbExclamation, QString::fromLatin1(title));
 }
 
 // The refusing test of an operation; true when it refused (its message shown).
@@ -150,7 +150,7 @@ void frmComplex::RunCommand(const Operation &op)
     const Outcome outcome = op.routine(a, b, c, d, re, im);
     // A failed operation leaves the result, the status and the history as they were.
     if (outcome == Outcome::Failed)
-        vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
+        frmComplex::Message(QStringLiteral("Invalid input."), vb::vbCritical);
     if (outcome != Outcome::Ok)
         return;
     ResultRe = re;
@@ -256,7 +256,7 @@ void frmComplex::cmdMemory1_Click()
 {
     const QString shown = LabelRezultat->text();
     if (shown == QStringLiteral("0.") || shown == QStringLiteral("0")) {
-        vb::MsgBox(QStringLiteral("Can't add null result."), vb::vbInformation);
+        frmComplex::Message(QStringLiteral("Can't add null result."), vb::vbInformation);
         return;
     }
     Label4->setVisible(!lblMemory1->text().isEmpty());
@@ -266,7 +266,7 @@ void frmComplex::cmdMemory1_Click()
         im = vb::Round(vb::CDbl(TextResultImaginary->text()), 5);
     } catch (const vb::RuntimeError &e) {
         if (e.number() == vb::errTypeMismatch)
-            vb::MsgBox(QStringLiteral("Perform some calculations first."), vb::vbInformation);
+            frmComplex::Message(QStringLiteral("Perform some calculations first."), vb::vbInformation);
         return;
     }
     txtmemoryReal->setText(vb::CStr(re));
@@ -295,7 +295,7 @@ void frmComplex::cmdMemory3_Click()
 void frmComplex::MemorijaA()
 {
     if (lblMemory1->text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Memory is empty."), vb::vbInformation);
+        frmComplex::Message(QStringLiteral("Memory is empty."), vb::vbInformation);
         return;
     }
     Label1c->setText(MemoryValue);
@@ -307,7 +307,7 @@ void frmComplex::MemorijaA()
 void frmComplex::MemorijaC()
 {
     if (lblMemory1->text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Memory is empty."), vb::vbInformation);
+        frmComplex::Message(QStringLiteral("Memory is empty."), vb::vbInformation);
         return;
     }
     Label2c->setText(MemoryValue);
