@@ -70,6 +70,11 @@ private:
 
 } // namespace
 
+void frmMain::ShowUnitsConverter()
+{
+    showTool(frmConvert::Instance());
+}
+
 void frmMain::WireCalculatorsCommands()
 {
     qApp->installEventFilter(new EvaluatorShortcutKeeper(this));
@@ -85,7 +90,7 @@ void frmMain::WireCalculatorsCommands()
         Statusbarka();
     });
 
-    const auto showConverter = [] { showTool(frmConvert::Instance()); };
+    const auto showConverter = [this] { ShowUnitsConverter(); };
     Wire(mnuTools[15], showConverter);
     Wire(ButtonMenu(Toolbar4, QStringLiteral("Calc"), 6), [this, showConverter] {
         TryStep(showConverter);

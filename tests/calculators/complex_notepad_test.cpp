@@ -40,6 +40,7 @@ struct FakeWorkbench : shell::Workbench {
     modRecent::RecentMenu RecentFunctionsMenu() const override { return {}; }
     void MaximizeMainWindow() override {}
     shell::NotepadSink *Notepad() override { return &pad; }
+    void ShowUnitsConverter() override {}
 };
 
 class ServicesScope {

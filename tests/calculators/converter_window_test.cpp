@@ -5,6 +5,7 @@
 
 #include "calculators/frmConvert.h"
 #include "platform/dialogs.h"
+#include "shell/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,10 +46,13 @@ TEST_F(ConverterWindowTest, OpensOnTheAngleTabShowingOneDegreeInRadians)
     EXPECT_EQ(w.List3->count(), 6);
     EXPECT_EQ(w.List3->currentRow(), -1);
     EXPECT_EQ(w.txtRad->text(), "");
-    // The drop-down item opens the same window.
+    // The drop-down item and the frame's service (the geometry calculator's Convert) open the same window.
     w.hide();
     frmMain::ButtonMenu(frame_->Toolbar4, "Calc", 6)->trigger();
     EXPECT_EQ(frmConvert::Existing(), &w);
+    EXPECT_TRUE(w.isVisible());
+    w.hide();
+    shell::Services()->ShowUnitsConverter();
     EXPECT_TRUE(w.isVisible());
 }
 
