@@ -24,7 +24,7 @@ constexpr int ToolbarHeight = 360 / 15;
 } // namespace
 
 frm2text::frm2text(frmComplex *calculator)
-    : QWidget(calculator, Qt::Window | Qt::FramelessWindowHint), calculator_(calculator)
+    : QWidget(calculator, Qt::Tool | Qt::FramelessWindowHint), calculator_(calculator)
 {
     setObjectName(QStringLiteral("frm2text"));
     setWindowTitle(QStringLiteral("History"));

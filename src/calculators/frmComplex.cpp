@@ -137,7 +137,8 @@ frmComplex *frmComplex::Existing()
     return theCalculator;
 }
 
-frmComplex::frmComplex(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+// A tool window: it stays in front of the frame that owns it.
+frmComplex::frmComplex(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmComplex"));
     setWindowTitle(QStringLiteral("Complex Calculator"));
@@ -149,8 +150,10 @@ frmComplex::frmComplex(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
     PutTextInChart();
     cmdBroj_Click(1);
     lblZ1->setCursorPosition(lblZ1->text().size());
-    // The face fills the window exactly.
+    // The face fills the window exactly; it first shows in the middle of its owner.
     setFixedSize(Picture1->size());
+    if (parent)
+        move(parent->window()->frameGeometry().center() - rect().center());
 }
 
 frmComplex::~frmComplex() = default;

@@ -114,7 +114,7 @@ QWidget *frmConvert::BuildTab(Tab tab, QListWidget *&input, QListWidget *&output
 }
 
 frmConvert::frmConvert(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmConvert"));

@@ -55,7 +55,8 @@ frmTast *frmTast::Existing()
     return theEvaluator;
 }
 
-frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Window)
+// Modeless, in front of the frame that owns it.
+frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("frmTast"));
     setWindowTitle(QStringLiteral("Evaluator"));
