@@ -93,6 +93,7 @@ TEST_F(ComplexWindowTest, OpensFromTheFrameAsABorderlessCalculator)
     EXPECT_EQ(calc->windowTitle(), "Complex Calculator");
     EXPECT_TRUE(calc->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(calc->isWindow());
+    EXPECT_EQ(calc->windowType(), Qt::Tool); // in front of the frame that owns it
     EXPECT_EQ(calc->parentWidget(), frame_.get());
     EXPECT_EQ(calc->size(), calc->Picture1->size());
     EXPECT_EQ(calc->lblZ1->text(), "0+i0");

@@ -36,6 +36,8 @@ TEST_F(ConverterWindowTest, OpensOnTheAngleTabShowingOneDegreeInRadians)
 {
     frmConvert &w = Open();
     EXPECT_EQ(w.windowTitle(), "Geometry Units Converter");
+    EXPECT_EQ(w.windowType(), Qt::Dialog); // modeless, in front of the frame that owns it
+    EXPECT_EQ(w.parentWidget(), frame_.get());
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(w.SSTab1->tabText(1), "Area");
     EXPECT_EQ(w.Text1->text(), "1");
