@@ -265,7 +265,6 @@ shell::NotepadSink *frmMain::Notepad()
 }
 
 // Nothing to show until the units converter exists.
-void frmMain::ShowUnitsConverter() {}
 
 QList<frmFunc *> frmMain::GraphWindows() const
 {

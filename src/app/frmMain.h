@@ -192,6 +192,7 @@ private:
     void WireToolsCommands();
     void WireGeometryCommands();
     void WireTablesCommands();
+    void WireCalculatorsCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

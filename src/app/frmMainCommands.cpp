@@ -72,6 +72,7 @@ void frmMain::WireCommands()
     WireToolsCommands();
     WireGeometryCommands();
     WireTablesCommands();
+    WireCalculatorsCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)
