@@ -182,6 +182,8 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    // The graph window's picture, colour, label, options and curve commands (frmMainWiringGraph.cpp).
+    void WireGraphCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

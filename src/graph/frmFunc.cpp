@@ -142,6 +142,8 @@ frmFunc::frmFunc(QWidget *parent)
     BuildDrawingPane();
     BuildInputPane();
     BuildHiddenControls();
+    BuildLabelPanel();
+    BuildPopupMenus();
 
     resize(Pixels(kFormWidth), Pixels(kFormHeight));
     Form_Load();
