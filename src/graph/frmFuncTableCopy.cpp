@@ -33,6 +33,14 @@ std::vector<QStringList> AllRows(const vb::FlexGrid &grid, int columns)
     return rows;
 }
 
+// The text box keeps lines, not their CR LF ends: the exact text travels
+// with it as its "Text" property, which the clipboard receives.
+void SetTableText(QPlainTextEdit &box, const QString &text)
+{
+    box.setPlainText(text);
+    box.setProperty("Text", text);
+}
+
 } // namespace
 
 void frmFunc::SveTable()
@@ -41,23 +49,23 @@ void frmFunc::SveTable()
         CopyPolarTable();
         return;
     }
-    Text4->setPlainText(TableText::WholeTable(txtY->currentText(), txtX->currentText(), AllRows(*MS1, 3)));
+    SetTableText(*Text4, TableText::WholeTable(txtY->currentText(), txtX->currentText(), AllRows(*MS1, 3)));
 }
 
 void frmFunc::CopyPolarTable()
 {
-    Text4->setPlainText(TableText::WholePolarTable(txtY->currentText(), AllRows(*MS1, 4)));
+    SetTableText(*Text4, TableText::WholePolarTable(txtY->currentText(), AllRows(*MS1, 4)));
 }
 
 void frmFunc::Copyrow()
 {
     const int row = MS1->RowSel();
     if (row < 0 || row >= MS1->Rows()) {
-        Text4->setPlainText(QString());
+        SetTableText(*Text4, QString());
         return;
     }
     MS1->SetRow(row);
-    Text4->setPlainText(TableText::OneRow(RowCells(*MS1, row, 3)));
+    SetTableText(*Text4, TableText::OneRow(RowCells(*MS1, row, 3)));
 }
 
 void frmFunc::PopupValueTableMenu()
@@ -68,5 +76,5 @@ void frmFunc::PopupValueTableMenu()
 void frmFunc::CopyTableTextToClipboard()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(Text4->toPlainText());
+        clipboard->setText(Text4->property("Text").toString());
 }
