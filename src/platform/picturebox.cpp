@@ -899,16 +899,34 @@ QImage PictureBox::VisibleImage() const
     return shown;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (lines_.isEmpty()) {
-        painter.drawImage(0, 0, image());
-        return;
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), image(), area);
+    // The visible line controls over it, each rasterised on a transparent
+    // patch of its own bounds, so the picture is never copied for them (a
+    // trace that moves its lines with the mouse repaints at once).
+    for (const LineControl *line : lines_) {
+        if (!line->visible_ || line->style_ == 0)
+            continue;
+        const int reach = line->width_ + 1;
+        const QRect bounds = QRectF(QPointF(line->x1_, line->y1_), QPointF(line->x2_, line->y2_))
+                                 .normalized()
+                                 .toAlignedRect()
+                                 .adjusted(-reach, -reach, reach, reach) &
+                             rect();
+        if (bounds.isEmpty())
+            continue;
+        QImage patch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        patch.fill(Qt::transparent);
+        long phase = 0;
+        ImageSink sink(patch, ColorOf(line->color_));
+        Plotter plotter(sink, line->width_, DashOf(line->style_ - 1), &phase);
+        plotter.line(line->x1_ - bounds.x(), line->y1_ - bounds.y(), line->x2_ - bounds.x(), line->y2_ - bounds.y(),
+                     true);
+        painter.drawImage(bounds.topLeft(), patch);
     }
-    QImage shown = image().copy();
-    paintOverlays(shown);
-    painter.drawImage(0, 0, shown);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)
