@@ -263,10 +263,12 @@ void frmFunc::neLabel()
 
 void frmFunc::RotateText(double angle, const QString &text)
 {
-    // A cell height of 8/5 of the point size, weight 600 bold or 200 plain.
+    // A cell height of 8/5 of the point size.
     const int cellHeight = static_cast<int>(vb::Round(pDraw->FontSize() * 8 / 5));
     QFont font = vb::FontOfCellHeight(pDraw->FontName(), std::max(cellHeight, 1));
-    font.setWeight(pDraw->FontBold() ? QFont::DemiBold : QFont::ExtraLight);
+    // Bold is weight 600; plain text keeps the normal weight (the faces here have
+    // real light cuts, which a lower weight would pick).
+    font.setWeight(pDraw->FontBold() ? QFont::DemiBold : QFont::Normal);
     font.setItalic(pDraw->FontItalic());
     font.setUnderline(pDraw->FontUnderline());
     font.setStrikeOut(pDraw->FontStrikethru());

@@ -28,6 +28,8 @@ void Place(QWidget *w, double left, double top, double width, double height)
 }
 
 constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 
 bool AllDigits(const QString &text)
 {
@@ -163,9 +165,13 @@ bool frmJPG::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtQuality && event->type() == QEvent::KeyPress) {
         Frame2->hide();
-        const int key = vb::KeyAsciiOf(*static_cast<QKeyEvent *>(event));
-        // Digits and Backspace only; keys that type nothing (arrows) pass.
-        if (key != 0 && key != kBackspace && (key < '0' || key > '9'))
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = vb::KeyAsciiOf(*keyEvent);
+        // Digits and Backspace only. Keys that type nothing (arrows), Enter
+        // and Esc (the dialog's buttons) and Ctrl shortcuts (select, copy,
+        // paste: pasted text keeps its digits only) pass.
+        const bool command = key == 0 || key == kEnter || key == kEscape || (keyEvent->modifiers() & Qt::ControlModifier);
+        if (!command && key != kBackspace && (key < '0' || key > '9'))
             return true;
     } else if (watched == Frame1 &&
                (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {

@@ -84,3 +84,15 @@ TEST(JpegDialog, ANullPictureIsRefused)
     frmJPG::Export(QImage(), nullptr);
     EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("The drawing could not be taken, so no picture was exported."));
 }
+
+TEST(JpegDialog, EnterPressesSave)
+{
+    frmJPG d(Picture());
+    d.show();
+    d.txtQuality->setFocus();
+    Dialogs().cancelFile();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(d.txtQuality, &enter);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(Dialogs().pending(), 0u);
+}
