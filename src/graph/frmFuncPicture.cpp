@@ -50,7 +50,11 @@ void frmFunc::Stampaj()
     const QImage picture = PictureOfArea(true);
     QPrinter &printer = vb::Printer();
     QPainter painter;
-    if (picture.isNull() || !painter.begin(&printer)) {
+    // With no printer to print on, no print run is started: one that fails to
+    // start leaves the printer busy, and the print set-up could not change it.
+    const bool noPrinter = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName().isEmpty()
+                                                                            : printer.outputFileName().isEmpty();
+    if (picture.isNull() || noPrinter || !painter.begin(&printer)) {
         vb::MsgBox(QStringLiteral("The graph could not be printed: the printer is not available."),
                    vb::vbExclamation | vb::vbOKOnly);
         return;

@@ -175,3 +175,18 @@ TEST_F(PictureTest, AJpegThatCannotBeWrittenIsReportedAndCancelWritesNothing)
     EXPECT_EQ(Dialogs().messageCount(), 0);
     EXPECT_EQ(Dialogs().pending(), 0u);
 }
+
+// Printing with no printer chosen says so, and the printer can still be set up afterwards.
+TEST_F(PictureTest, WithNoPrinterPrintingSaysSoAndTheSetUpStillWorks)
+{
+    frmMain &frame = Start();
+    vb::Printer().setOutputFormat(QPrinter::PdfFormat);
+    vb::Printer().setOutputFileName(QString());
+    Dialogs().answerMsg(vb::vbOK);
+    frmMain::Button(frame.Toolbar2, "Print")->trigger();
+    EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("The graph could not be printed: the printer is not available."));
+    const QString pdf = File("later.pdf");
+    vb::Printer().setOutputFileName(pdf);
+    frame.mnuFile2->trigger();
+    EXPECT_TRUE(Bytes(pdf).startsWith("%PDF"));
+}
