@@ -20,8 +20,8 @@
 // frmFuncColours.cpp (the colour commands), frmFuncPicture.cpp (printing,
 // copying and saving the picture), frmFuncLabels.cpp (text labels),
 // frmFuncTrace.cpp (the mouse read-out and trace), frmFuncTableCopy.cpp (the
-// value table's text and its pop-up menu) and frmFuncCatalogue.cpp (the
-// predefined curves).
+// value table's text and its pop-up menu), frmFuncHistoryNotepad.cpp (the
+// history log in the notepad) and frmFuncCatalogue.cpp (the predefined curves).
 
 #include "graph/ViewRules.h"
 #include "plot/PowerFieldSource.h"
@@ -395,6 +395,13 @@ public:
     void Copyrow();
     // The value table's pop-up menu "CopyTable": "&Copy Selected", "Copy &All".
     QMenu *TablePopup = nullptr;
+
+    // ---- the history log in the notepad (frmFuncHistoryNotepad.cpp) ---------------------
+
+    // Asks, then hands the history pane's text to the notepad as a new document.
+    void mnusaveHistory();
+    // Asks, then opens the history log in the notepad (maximized) for editing and printing.
+    void PrintLog2();
 
     // ---- predefined curves (frmFuncCatalogue.cpp) ------------------------------------
 
