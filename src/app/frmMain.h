@@ -184,6 +184,7 @@ private:
     void WireCommands();
     // The graph window's picture, colour, label, options and curve commands (frmMainWiringGraph.cpp).
     void WireGraphCommands();
+    void WireToolsCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

@@ -68,6 +68,7 @@ void frmMain::WireCommands()
         }
     }
     WireGraphCommands();
+    WireToolsCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)

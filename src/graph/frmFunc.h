@@ -610,4 +610,7 @@ private:
     bool redrawPending_ = false; // a redraw was asked for while a drawing ran
     bool deletePending_ = false; // closed while a drawing ran: deleted once it has ended
     bool leavingFormulaBox_ = false; // the function box is losing the focus
+    // Counts the clears of the drawing area: a running plot whose pen was put
+    // down before a clear (a zoom, a move) lifts it instead of joining across.
+    unsigned pictureGeneration_ = 0;
 };

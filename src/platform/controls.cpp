@@ -2,6 +2,7 @@
 
 #include "qtcolor.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -10,6 +11,16 @@
 #include <cmath>
 
 namespace vb {
+
+QComboBox *TypedComboBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
+}
 
 namespace {
 

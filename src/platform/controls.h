@@ -9,10 +9,17 @@
 #include <QString>
 #include <cstdint>
 
+class QComboBox;
 class QKeyEvent;
 class QMouseEvent;
+class QWidget;
 
 namespace vb {
+
+// An editable combo box whose text is exactly what the user typed: nothing
+// is completed from its list or added to it behind the user's back. Every
+// editable combo box of the program is made here.
+QComboBox *TypedComboBox(QWidget *parent, const QString &name);
 
 // Screen units: 15 twips to a pixel (96 pixels per inch), 567 twips to a
 // centimetre.

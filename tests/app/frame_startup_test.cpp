@@ -146,7 +146,12 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
     emit frame.mnuFile0->aboutToShow();
     emit frame.mnuttols0->aboutToShow();
     EXPECT_TRUE(frame.mnuFile[6]->isEnabled());
-    EXPECT_FALSE(frame.mnuTools[3]->isEnabled());
+    // A Cartesian-only item whose window does not exist yet stays disabled.
+    for (int i : {3, 4, 5, 6, 9}) {
+        if (!frame.mnuTools[i]->property("wired").toBool()) {
+            EXPECT_FALSE(frame.mnuTools[i]->isEnabled()) << i;
+        }
+    }
 }
 
 TEST_F(FrameTest, EnablingFollowsTheWindowsKindOnceACommandIsWired)
