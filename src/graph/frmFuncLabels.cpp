@@ -246,7 +246,7 @@ void frmFunc::daLabele()
     pDraw->SetFontTransparent(Check1->isChecked());
     pDraw->SetCurrentX(picMCRBox->x() - pDraw->x());
     pDraw->SetCurrentY(picMCRBox->y() - pDraw->y());
-    RotateText(vb::Val(txtAngle->text()), Text2->text());
+    RotateText(vb::ValTyped(txtAngle->text()), Text2->text());
     pDraw->SetCurrentX(penX);
     pDraw->SetCurrentY(penY);
     pDraw->SetFontTransparent(transparent);
@@ -277,7 +277,7 @@ void frmFunc::RotateText(double angle, const QString &text)
 
 void frmFunc::txtAngle_Change()
 {
-    const double angle = vb::Val(txtAngle->text());
+    const double angle = vb::ValTyped(txtAngle->text());
     if (angle > 180 || angle < -180) {
         vb::MsgBox(QStringLiteral("Set value for rotating angle in range (-180 to 180) Deg."),
                    vb::vbInformation | vb::vbOKOnly);

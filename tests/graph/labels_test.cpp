@@ -204,6 +204,10 @@ TEST_F(LabelsTest, RotatedTextAndTheAngleBox)
     w.txtAngle->setText(QStringLiteral("200"));
     EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("Set value for rotating angle in range (-180 to 180) Deg."));
     EXPECT_EQ(w.txtAngle->text(), QStringLiteral("0"));
+    // A decimal comma reads as a point.
+    Dialogs().answerMsg(vb::vbOK);
+    w.txtAngle->setText(QStringLiteral("180,5"));
+    EXPECT_EQ(w.txtAngle->text(), QStringLiteral("0"));
     w.txtAngle->setText(QStringLiteral("90"));
     LabelWithText(w, QStringLiteral("Downward"));
     const QPoint at = w.picMCRBox->pos() - w.pDraw->pos();
