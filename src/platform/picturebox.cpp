@@ -904,27 +904,31 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), image(), area);
-    // The visible line controls over it, each rasterised on a transparent
-    // patch of its own bounds, so the picture is never copied for them (a
-    // trace that moves its lines with the mouse repaints at once).
-    for (const LineControl *line : lines_) {
-        if (!line->visible_ || line->style_ == 0)
-            continue;
+    // The visible line controls over it: for each, a copy of the picture
+    // under its bounds gets every visible line (so crossings stay drawn) and
+    // is painted there. The whole picture is never copied, so a trace that
+    // moves its lines with the mouse repaints at once.
+    QList<const LineControl *> shown;
+    for (const LineControl *line : lines_)
+        if (line->visible_ && line->style_ != 0)
+            shown << line;
+    for (const LineControl *line : shown) {
         const int reach = line->width_ + 1;
         const QRect bounds = QRectF(QPointF(line->x1_, line->y1_), QPointF(line->x2_, line->y2_))
                                  .normalized()
                                  .toAlignedRect()
                                  .adjusted(-reach, -reach, reach, reach) &
-                             rect();
+                             image().rect();
         if (bounds.isEmpty())
             continue;
-        QImage patch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        patch.fill(Qt::transparent);
-        long phase = 0;
-        ImageSink sink(patch, ColorOf(line->color_));
-        Plotter plotter(sink, line->width_, DashOf(line->style_ - 1), &phase);
-        plotter.line(line->x1_ - bounds.x(), line->y1_ - bounds.y(), line->x2_ - bounds.x(), line->y2_ - bounds.y(),
-                     true);
+        QImage patch = image().copy(bounds);
+        for (const LineControl *over : shown) {
+            long phase = 0;
+            ImageSink sink(patch, ColorOf(over->color_));
+            Plotter plotter(sink, over->width_, DashOf(over->style_ - 1), &phase);
+            plotter.line(over->x1_ - bounds.x(), over->y1_ - bounds.y(), over->x2_ - bounds.x(),
+                         over->y2_ - bounds.y(), true);
+        }
         painter.drawImage(bounds.topLeft(), patch);
     }
 }
