@@ -29,18 +29,13 @@
 
 namespace {
 
-int Pixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / vb::TwipsPerPixel));
-}
-
 const QString kDragHint = QStringLiteral("Drag the Label and click right mouse to insert or delete");
 
 QPushButton *PanelButton(const QString &name, const QString &caption, QWidget *parent, int left, int top)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(Pixels(left), Pixels(top), Pixels(1000), Pixels(345));
+    button->setGeometry(vb::PixelsOfTwips(left), vb::PixelsOfTwips(top), vb::PixelsOfTwips(1000), vb::PixelsOfTwips(345));
     return button;
 }
 
@@ -52,26 +47,26 @@ void frmFunc::BuildLabelPanel()
 {
     auto *rotate = new QLabel(QStringLiteral("Rotate text:"), frmText);
     rotate->setObjectName(QStringLiteral("Label2"));
-    rotate->setGeometry(Pixels(2200), Pixels(720), Pixels(900), Pixels(255));
+    rotate->setGeometry(vb::PixelsOfTwips(2200), vb::PixelsOfTwips(720), vb::PixelsOfTwips(900), vb::PixelsOfTwips(255));
     txtAngle = new QLineEdit(QStringLiteral("0"), frmText);
     txtAngle->setObjectName(QStringLiteral("txtAngle"));
     txtAngle->setToolTip(QStringLiteral("Angle (deg)"));
-    txtAngle->setGeometry(Pixels(3100), Pixels(720), Pixels(450), Pixels(285));
+    txtAngle->setGeometry(vb::PixelsOfTwips(3100), vb::PixelsOfTwips(720), vb::PixelsOfTwips(450), vb::PixelsOfTwips(285));
     connect(txtAngle, &QLineEdit::textChanged, this, [this] { txtAngle_Change(); });
     auto *deg = new QLabel(QStringLiteral("Deg"), frmText);
     deg->setObjectName(QStringLiteral("Label1"));
-    deg->setGeometry(Pixels(3560), Pixels(720), Pixels(330), Pixels(255));
+    deg->setGeometry(vb::PixelsOfTwips(3560), vb::PixelsOfTwips(720), vb::PixelsOfTwips(330), vb::PixelsOfTwips(255));
 
     auto *frame = new QGroupBox(frmText);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(Pixels(120), Pixels(1080), Pixels(3700), Pixels(700));
+    frame->setGeometry(vb::PixelsOfTwips(120), vb::PixelsOfTwips(1080), vb::PixelsOfTwips(3700), vb::PixelsOfTwips(700));
     connect(PanelButton(QStringLiteral("cmdBoja"), QStringLiteral("Font Color"), frame, 120, 240), &QPushButton::clicked,
             this, [this] { cmdBojaL(); });
     connect(PanelButton(QStringLiteral("cmdFont"), QStringLiteral("Font"), frame, 1240, 240), &QPushButton::clicked, this,
             [this] { cmdFontL(); });
     LabCUL = new QLabel(frame);
     LabCUL->setObjectName(QStringLiteral("LabCUL"));
-    LabCUL->setGeometry(Pixels(2400), Pixels(300), Pixels(300), Pixels(255));
+    LabCUL->setGeometry(vb::PixelsOfTwips(2400), vb::PixelsOfTwips(300), vb::PixelsOfTwips(300), vb::PixelsOfTwips(255));
     SetSwatchColor(LabCUL, 0);
     connect(PanelButton(QStringLiteral("cmdLabel"), QStringLiteral("OK"), frmText, 1480, 1920), &QPushButton::clicked, this,
             [this] { cmdLabelL(); });
@@ -179,10 +174,10 @@ void frmFunc::ShowLabelBox()
         return;
     const QString text = Text2->text();
     // The text plus a small margin, never wider than the drawing area.
-    const int margin = Pixels(40);
-    const int width = std::min(static_cast<int>(std::ceil(picMCRBox->TextWidth(text))) + margin, pDraw->width() - 2 * Pixels(100));
+    const int margin = vb::PixelsOfTwips(40);
+    const int width = std::min(static_cast<int>(std::ceil(picMCRBox->TextWidth(text))) + margin, pDraw->width() - 2 * vb::PixelsOfTwips(100));
     const int height = static_cast<int>(std::ceil(picMCRBox->TextHeight(QStringLiteral("Eg")))) + margin;
-    picMCRBox->setGeometry(pDraw->x() + Pixels(100), pDraw->y() + Pixels(100), std::max(width, 1), height);
+    picMCRBox->setGeometry(pDraw->x() + vb::PixelsOfTwips(100), pDraw->y() + vb::PixelsOfTwips(100), std::max(width, 1), height);
     picMCRBox->show();
     picMCRBox->raise();
     picMCRBox->SetBackColor(pDraw->BackColor());
@@ -207,7 +202,7 @@ void frmFunc::picMCRBox_MouseMove(int button, int, double x, double y)
     LblChart->setText(kDragHint);
     // The box stays on the drawing area.
     const int areaLeft = pDraw->x(), areaTop = pDraw->y();
-    const int inset = Pixels(100);
+    const int inset = vb::PixelsOfTwips(100);
     const int a = pDraw->width(), b = pDraw->height();
     const int w = picMCRBox->width(), h = picMCRBox->height();
     int left = picMCRBox->x(), top = picMCRBox->y();

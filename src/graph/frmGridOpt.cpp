@@ -24,21 +24,11 @@ namespace {
 
 const QString kGrid = QStringLiteral("Grid");
 
-int Pixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / vb::TwipsPerPixel));
-}
-
-void Place(QWidget *w, double left, double top, double width, double height)
-{
-    w->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
-}
-
 QCheckBox *Box(const char *name, const char *caption, QWidget *parent, double top)
 {
     auto *box = new QCheckBox(QString::fromLatin1(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
-    Place(box, 150, top, 3900, 285);
+    vb::PlaceInTwips(box, 150, top, 3900, 285);
     return box;
 }
 
@@ -94,16 +84,16 @@ frmGridOpt::frmGridOpt(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGridOpt"));
     setWindowTitle(QStringLiteral("Plotting Options"));
-    setFixedSize(Pixels(6600), Pixels(5400));
+    setFixedSize(vb::PixelsOfTwips(6600), vb::PixelsOfTwips(5400));
 
     Label4 = new QLabel(QStringLiteral("Select Graph Paper type:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Place(Label4, 150, 120, 3000, 255);
+    vb::PlaceInTwips(Label4, 150, 120, 3000, 255);
     const char *paperCaptions[] = {"&Standard", "&Polar", "&Trig"};
     for (int i = 0; i < 3; ++i) {
         Option2[i] = new QRadioButton(QString::fromLatin1(paperCaptions[i]), this);
         Option2[i]->setObjectName(QStringLiteral("Option2(%1)").arg(i));
-        Place(Option2[i], 150 + i * 1500, 1250, 1300, 285);
+        vb::PlaceInTwips(Option2[i], 150 + i * 1500, 1250, 1300, 285);
         connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Option2_Click(i);
@@ -119,13 +109,13 @@ frmGridOpt::frmGridOpt(QWidget *parent) : QDialog(parent)
     Images[1]->setPixmap(PaperPicture(1));
     Images[2]->setPixmap(PaperPicture(2));
     Images[3]->setPixmap(PaperPicture(3));
-    Place(Images[3], 300, 450, 720, 720);
-    Place(Images[1], 1800, 450, 720, 720);
-    Place(Images[2], 3300, 450, 720, 720);
+    vb::PlaceInTwips(Images[3], 300, 450, 720, 720);
+    vb::PlaceInTwips(Images[1], 1800, 450, 720, 720);
+    vb::PlaceInTwips(Images[2], 3300, 450, 720, 720);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    Place(frame, 150, 1650, 6300, 3000);
+    vb::PlaceInTwips(frame, 150, 1650, 6300, 3000);
     Check1 = Box("Check1", "&Hide grid", frame, 150);
     Check2 = Box("Check2", "&Assign axes ", frame, 430);
     Check3 = Box("Check3", "&Show grid ticks only", frame, 710);
@@ -151,14 +141,14 @@ frmGridOpt::frmGridOpt(QWidget *parent) : QDialog(parent)
 
     Command3 = new QPushButton(QStringLiteral("&Reset"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Place(Command3, 150, 4800, 1400, 400);
+    vb::PlaceInTwips(Command3, 150, 4800, 1400, 400);
     Command1 = new QPushButton(QStringLiteral("&Apply"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Place(Command1, 3500, 4800, 1400, 400);
+    vb::PlaceInTwips(Command1, 3500, 4800, 1400, 400);
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Place(Command2, 5000, 4800, 1400, 400);
+    vb::PlaceInTwips(Command2, 5000, 4800, 1400, 400);
 
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });

@@ -14,65 +14,51 @@
 #include <QPushButton>
 #include <cmath>
 
-namespace {
-
-int Pixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / vb::TwipsPerPixel));
-}
-
-void Place(QWidget *w, double left, double top, double width, double height)
-{
-    w->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
-}
-
-} // namespace
-
 frmLabel::frmLabel(frmFunc &window, QWidget *parent) : QDialog(parent), window_(window)
 {
     setObjectName(QStringLiteral("frmLabel"));
     setWindowTitle(QStringLiteral("Label"));
-    setFixedSize(Pixels(4800), Pixels(2700));
+    setFixedSize(vb::PixelsOfTwips(4800), vb::PixelsOfTwips(2700));
 
     Label3 = new QLabel(QStringLiteral("Label Text:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Place(Label3, 120, 120, 2000, 255);
+    vb::PlaceInTwips(Label3, 120, 120, 2000, 255);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Place(Text2, 120, 400, 4500, 420);
+    vb::PlaceInTwips(Text2, 120, 400, 4500, 420);
     QFont arial(vb::ScreenFontFamily(QStringLiteral("Arial")));
     arial.setPixelSize(vb::PixelSizeOfPoints(10));
     Text2->setFont(arial);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, 120, 960, 4500, 1000);
+    vb::PlaceInTwips(Frame1, 120, 960, 4500, 1000);
     Check1 = new QCheckBox(QStringLiteral("&Make Label transparent"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
-    Place(Check1, 120, 150, 3000, 300);
+    vb::PlaceInTwips(Check1, 120, 150, 3000, 300);
     Label4 = new QLabel(QStringLiteral("Font Color:"), Frame1);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Place(Label4, 120, 560, 1000, 255);
+    vb::PlaceInTwips(Label4, 120, 560, 1000, 255);
     cmdBoja = new QLabel(Frame1);
     cmdBoja->setObjectName(QStringLiteral("cmdBoja"));
     cmdBoja->setToolTip(QStringLiteral("Click to change color"));
     cmdBoja->setFrameStyle(QFrame::Box | QFrame::Plain);
     cmdBoja->setAutoFillBackground(true);
     cmdBoja->setCursor(Qt::PointingHandCursor);
-    Place(cmdBoja, 1150, 520, 500, 330);
+    vb::PlaceInTwips(cmdBoja, 1150, 520, 500, 330);
     cmdBoja->installEventFilter(this);
     cmdFont = new QPushButton(QStringLiteral("Font"), Frame1);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
-    Place(cmdFont, 3100, 480, 1200, 380);
+    vb::PlaceInTwips(cmdFont, 3100, 480, 1200, 380);
 
     cmdLabel = new QPushButton(QStringLiteral("Insert"), this);
     cmdLabel->setObjectName(QStringLiteral("cmdLabel"));
     cmdLabel->setDefault(true);
-    Place(cmdLabel, 2040, 2130, 1200, 400);
+    vb::PlaceInTwips(cmdLabel, 2040, 2130, 1200, 400);
     cmdTextCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdTextCancel->setObjectName(QStringLiteral("cmdTextCancel"));
-    Place(cmdTextCancel, 3420, 2130, 1200, 400);
+    vb::PlaceInTwips(cmdTextCancel, 3420, 2130, 1200, 400);
 
     Form_Load();
     connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });

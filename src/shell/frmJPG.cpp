@@ -17,16 +17,6 @@
 
 namespace {
 
-int Pixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / vb::TwipsPerPixel));
-}
-
-void Place(QWidget *w, double left, double top, double width, double height)
-{
-    w->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
-}
-
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
@@ -45,42 +35,42 @@ frmJPG::frmJPG(const QImage &picture, QWidget *parent) : QDialog(parent), pictur
 {
     setObjectName(QStringLiteral("frmJPG"));
     setWindowTitle(QStringLiteral("Save As JPG"));
-    setFixedSize(Pixels(4200), Pixels(2500));
+    setFixedSize(vb::PixelsOfTwips(4200), vb::PixelsOfTwips(2500));
 
     Frame1 = new QGroupBox(QStringLiteral("Set quality for JPG image:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, 120, 120, 3960, 900);
+    vb::PlaceInTwips(Frame1, 120, 120, 3960, 900);
     Frame1->installEventFilter(this);
     Frame1->setMouseTracking(true);
     lblQuality = new QLabel(QStringLiteral("Quality:"), Frame1);
     lblQuality->setObjectName(QStringLiteral("lblQuality"));
-    Place(lblQuality, 240, 420, 900, 285);
+    vb::PlaceInTwips(lblQuality, 240, 420, 900, 285);
     txtQuality = new QLineEdit(QStringLiteral("100"), Frame1);
     txtQuality->setObjectName(QStringLiteral("txtQuality"));
-    Place(txtQuality, 1200, 360, 900, 360);
+    vb::PlaceInTwips(txtQuality, 1200, 360, 900, 360);
     txtQuality->installEventFilter(this);
     Command1 = new QPushButton(QStringLiteral("v"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Quality slider"));
-    Place(Command1, 2100, 360, 300, 360);
+    vb::PlaceInTwips(Command1, 2100, 360, 300, 360);
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Place(Frame2, 1320, 840, 2700, 600);
+    vb::PlaceInTwips(Frame2, 1320, 840, 2700, 600);
     Slider1 = new QSlider(Qt::Horizontal, Frame2);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(0, 100);
     Slider1->setValue(100);
-    Place(Slider1, 90, 150, 2520, 330);
+    vb::PlaceInTwips(Slider1, 90, 150, 2520, 330);
     Frame2->hide();
 
     cmdSaveStdPic = new QPushButton(QStringLiteral("&Save..."), this);
     cmdSaveStdPic->setObjectName(QStringLiteral("cmdSaveStdPic"));
     cmdSaveStdPic->setDefault(true);
-    Place(cmdSaveStdPic, 1320, 1900, 1300, 420);
+    vb::PlaceInTwips(cmdSaveStdPic, 1320, 1900, 1300, 420);
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Place(Command2, 2760, 1900, 1300, 420);
+    vb::PlaceInTwips(Command2, 2760, 1900, 1300, 420);
 
     connect(txtQuality, &QLineEdit::textChanged, this, [this] { txtQuality_Change(); });
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Scroll(); });
