@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -38,6 +39,23 @@ QPushButton *PanelButton(const QString &name, const QString &caption, QWidget *p
     button->setGeometry(vb::PixelsOfTwips(left), vb::PixelsOfTwips(top), vb::PixelsOfTwips(1000), vb::PixelsOfTwips(345));
     return button;
 }
+
+// Empties the read-out strip when the mouse moves over the watched widget.
+class ReadoutClearer : public QObject {
+public:
+    ReadoutClearer(QLabel *strip, QObject *parent) : QObject(parent), strip_(strip) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            strip_->setText(QString());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *strip_;
+};
 
 } // namespace
 
@@ -72,6 +90,11 @@ void frmFunc::BuildLabelPanel()
             [this] { cmdLabelL(); });
     connect(PanelButton(QStringLiteral("cmdTextCancel"), QStringLiteral("Cancel"), frmText, 2600, 1920),
             &QPushButton::clicked, this, [this] { cmdTextCancelL(); });
+
+    // The read-out (or the label's drag hint) goes when the mouse moves on
+    // to the history pane, as over the window's other panes.
+    rtb->viewport()->setMouseTracking(true);
+    rtb->viewport()->installEventFilter(new ReadoutClearer(LblChart, this));
 
     picMCRBox->SetScaleMode(vb::vbPixels);
     picMCRBox->SetFontTransparent(true);

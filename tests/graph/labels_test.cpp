@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 class LabelsTest : public PlotTest {
@@ -229,4 +230,14 @@ TEST_F(LabelsTest, InsertingDuringAPlotIsHarmless)
     EXPECT_FALSE(w.picMCRBox->isVisible());
     for (double x : {-6.0, -2.0, 2.0, 6.0})
         EXPECT_TRUE(CurveAt(w, x, x / 2)) << x;
+}
+
+TEST_F(LabelsTest, MovingOverTheHistoryPaneEmptiesTheReadOut)
+{
+    frmFunc &w = Window();
+    w.LblChart->setText(QStringLiteral("   x = 1, y = 1"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w.rtb->viewport()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.rtb->viewport(), &move);
+    EXPECT_EQ(w.LblChart->text(), QString());
 }
