@@ -413,7 +413,9 @@ void frmFunc::Form_Load()
 
 void frmFunc::LoadHistoryPane()
 {
-    rtb->setPlainText(HistoryLog::Read());
+    const HistoryLog::Tail tail = HistoryLog::ReadTail();
+    historyNoteShown_ = tail.olderLeftOut;
+    rtb->setPlainText(tail.olderLeftOut ? HistoryLog::OlderEntriesNote() + u'\n' + tail.text : tail.text);
     // The newest entry in view.
     rtb->moveCursor(QTextCursor::End);
     rtb->ensureCursorVisible();

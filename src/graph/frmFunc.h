@@ -560,6 +560,9 @@ private:
     QString ValueAtPointText(const QString &text, const QString &point, int decimals);
     // Every open graph window's pane shows the log as it now is.
     void ReloadHistoryPanes();
+    void ForEachHistoryPane(const std::function<void(frmFunc &)> &action);
+    void AppendToHistoryPane(const QString &entry);
+    QString PaneLogText() const;
 
     // ---- colours, picture, labels, trace, table text, curves -------------------------
 
@@ -613,4 +616,5 @@ private:
     // Counts the clears of the drawing area: a running plot whose pen was put
     // down before a clear (a zoom, a move) lifts it instead of joining across.
     unsigned pictureGeneration_ = 0;
+    bool historyNoteShown_ = false; // the pane's first line says older entries were left out
 };

@@ -22,6 +22,15 @@ QComboBox *TypedComboBox(QWidget *parent, const QString &name)
     return box;
 }
 
+QString ElidedInMiddle(const QString &text, int maxChars)
+{
+    if (text.size() <= maxChars || maxChars < 3)
+        return text;
+    const qsizetype head = (maxChars - 1) / 2;
+    const qsizetype tail = maxChars - 1 - head;
+    return text.left(head) + u'\u2026' + text.right(tail);
+}
+
 namespace {
 
 // The classic desktop scheme, by system colour index (0x00BBGGRR).

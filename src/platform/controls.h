@@ -21,6 +21,10 @@ namespace vb {
 // editable combo box of the program is made here.
 QComboBox *TypedComboBox(QWidget *parent, const QString &name);
 
+// A text as a menu item or list entry shows it when it may be long: beyond
+// maxChars its middle is left out ("…"), so the menu keeps its width.
+QString ElidedInMiddle(const QString &text, int maxChars = 64);
+
 // Screen units: 15 twips to a pixel (96 pixels per inch), 567 twips to a
 // centimetre.
 constexpr double TwipsPerPixel = 15.0;
