@@ -44,6 +44,7 @@ public:
     modRecent::RecentMenu RecentFunctionsMenu() const override { return frame_->RecentFunctionsMenu(); }
     void MaximizeMainWindow() override {}
     shell::NotepadSink *Notepad() override { return notepad; }
+    void ShowUnitsConverter() override { frame_->ShowUnitsConverter(); }
     shell::NotepadSink *notepad = nullptr;
 
 private:
