@@ -31,7 +31,8 @@ bool AllDigits(const QString &text)
 
 } // namespace
 
-frmJPG::frmJPG(const QImage &picture, QWidget *parent) : QDialog(parent), picture_(picture)
+frmJPG::frmJPG(const QImage &picture, QWidget *parent, std::function<void()> afterSave)
+    : QDialog(parent), picture_(picture), afterSave_(std::move(afterSave))
 {
     setObjectName(QStringLiteral("frmJPG"));
     setWindowTitle(QStringLiteral("Save As JPG"));
@@ -82,14 +83,14 @@ frmJPG::frmJPG(const QImage &picture, QWidget *parent) : QDialog(parent), pictur
     connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void frmJPG::Export(const QImage &picture, QWidget *owner)
+void frmJPG::Export(const QImage &picture, QWidget *owner, std::function<void()> afterSave)
 {
     if (picture.isNull()) {
         vb::MsgBox(QStringLiteral("The drawing could not be taken, so no picture was exported."),
                    vb::vbExclamation | vb::vbOKOnly);
         return;
     }
-    frmJPG dialog(picture, owner);
+    frmJPG dialog(picture, owner, std::move(afterSave));
     dialog.exec();
 }
 
@@ -148,6 +149,8 @@ void frmJPG::cmdSaveStdPic_Click()
     if (chosen && !chosen->isEmpty() && !mIntelJPEGLibrary::SaveJPG(dib, *chosen, quality))
         vb::MsgBox(QStringLiteral("Failed to save the picture to the file: '") + *chosen + u'\'',
                    vb::vbExclamation | vb::vbOKOnly);
+    if (afterSave_)
+        afterSave_();
     accept();
 }
 

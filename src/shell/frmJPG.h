@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -17,11 +18,13 @@ class frmJPG : public QDialog {
     Q_OBJECT
 
 public:
-    frmJPG(const QImage &picture, QWidget *parent = nullptr);
+    // afterSave, when given, runs after every press of "&Save..." (also when
+    // no file was chosen), as a drawing window that redraws itself needs.
+    frmJPG(const QImage &picture, QWidget *parent = nullptr, std::function<void()> afterSave = {});
 
     // Shows the dialog modal for the picture; a null picture (the drawing
     // could not be taken) is refused with a message instead.
-    static void Export(const QImage &picture, QWidget *owner);
+    static void Export(const QImage &picture, QWidget *owner, std::function<void()> afterSave = {});
 
     QGroupBox *Frame1 = nullptr; // "Set quality for JPG image:"
     QLabel *lblQuality = nullptr;
@@ -46,4 +49,5 @@ private:
     void cmdSaveStdPic_Click();
 
     QImage picture_;
+    std::function<void()> afterSave_;
 };

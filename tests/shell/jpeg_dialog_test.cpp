@@ -96,3 +96,13 @@ TEST(JpegDialog, EnterPressesSave)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(Dialogs().pending(), 0u);
 }
+
+TEST(JpegDialog, AfterSaveRunsAlsoWhenNoFileWasChosen)
+{
+    int runs = 0;
+    frmJPG d(Picture(), nullptr, [&] { ++runs; });
+    Dialogs().cancelFile();
+    d.cmdSaveStdPic->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
