@@ -190,6 +190,7 @@ private:
     void WireGraphCommands();
     void WireToolsCommands();
     void WireGeometryCommands();
+    void WireTablesCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

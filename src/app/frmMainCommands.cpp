@@ -71,6 +71,7 @@ void frmMain::WireCommands()
     WireGraphCommands();
     WireToolsCommands();
     WireGeometryCommands();
+    WireTablesCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)
