@@ -5,6 +5,7 @@
 #include "shell/clsResize.h"
 #include "app/modNew.h"
 #include "shell/modRegisryAll.h"
+#include "graph/CurveCatalogue.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -706,22 +707,14 @@ void frmMain::BuildExamplesMenu()
 {
     mnuExamples0 = menuBar()->addMenu(QStringLiteral("&Examples"));
     mnuExamples0->setObjectName(QStringLiteral("mnuExamples0"));
-    QMenu *m = mnuExamples0;
-    // The catalogue's groups; their curves come with the graph window's drawing.
-    const auto group = [&](const char *name, const char *caption) {
-        addSubMenu(m, QString::fromLatin1(name), QString::fromLatin1(caption))->menuAction()->setEnabled(false);
-    };
-    group("mnuComon0", "&Common Functions");
-    addSeparator(m);
-    group("mnuPred0", "&Predefined Functions 1");
-    group("mnuPred20", "P&redefined Functions 2");
-    addSeparator(m);
-    group("mnuPow0", "&Use of ^");
-    addSeparator(m);
-    group("mnupf10", "P&arametric Functions 1");
-    group("mnupf20", "Para&metric Functions 2");
-    addSeparator(m);
-    group("mnuPolar0", "P&olar Functions");
+    // The catalogue's groups and curves (hidden entries exist but are never offered).
+    for (const CurveCatalogue::Group &group : CurveCatalogue::Groups()) {
+        if (group.separatorBefore)
+            addSeparator(mnuExamples0);
+        QMenu *sub = addSubMenu(mnuExamples0, QString::fromLatin1(group.name), QString::fromLatin1(group.caption));
+        for (const CurveCatalogue::Entry &entry : group.entries)
+            addItem(sub, itemName(group.items, entry.index), QString::fromLatin1(entry.caption))->setVisible(!entry.hidden);
+    }
 }
 
 void frmMain::BuildWindowMenu()

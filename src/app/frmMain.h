@@ -189,6 +189,8 @@ private:
     void WireMatrixCommands();
     // Hands a file named on the command line to the matrix calculator.
     void OpenCommandLineMatrix();
+    // The graph window's picture, colour, label, options and curve commands (frmMainWiringGraph.cpp).
+    void WireGraphCommands();
     void WireToolsCommands();
     void WireGeometryCommands();
     void WireTablesCommands();

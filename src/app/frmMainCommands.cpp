@@ -69,6 +69,7 @@ void frmMain::WireCommands()
         }
     }
     WireMatrixCommands();
+    WireGraphCommands();
     WireToolsCommands();
     WireGeometryCommands();
     WireTablesCommands();

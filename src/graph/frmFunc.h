@@ -16,11 +16,17 @@
 // cycle, layout), frmFuncGrid.cpp (the coordinate system), frmFuncView.cpp
 // (zoom, moves, clear), frmFuncInput.cpp (the input panel and the drawing
 // area's events), frmFuncPlotting.cpp (the plotting members and the value
-// table) and frmFuncHistory.cpp (the history log and the recent entries).
+// table), frmFuncHistory.cpp (the history log and the recent entries),
+// frmFuncColours.cpp (the colour commands), frmFuncPicture.cpp (printing,
+// copying and saving the picture), frmFuncLabels.cpp (text labels),
+// frmFuncTrace.cpp (the mouse read-out and trace), frmFuncTableCopy.cpp (the
+// value table's text and its pop-up menu), frmFuncHistoryNotepad.cpp (the
+// history log in the notepad) and frmFuncCatalogue.cpp (the predefined curves).
 
 #include "graph/ViewRules.h"
 #include "plot/PowerFieldSource.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -36,6 +42,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -53,6 +60,10 @@ class FunctionPipeline;
 namespace Tobrane {
 class Evaluator;
 } // namespace Tobrane
+
+namespace CurveCatalogue {
+struct Entry;
+} // namespace CurveCatalogue
 
 class frmFunc : public QWidget, public PowerFieldSource {
     Q_OBJECT
@@ -316,6 +327,92 @@ public:
     // Puts recent-functions entry 1 to 8 of the frame back into the input fields.
     void PodeliFje(int index);
 
+    // ---- colours (frmFuncColours.cpp) -------------------------------------------
+
+    // The colour dialog for the grid (0), the axes (1), the graph (2) or the
+    // background (3): the colour applied and the four colours stored. False
+    // when nothing changed (the dialog was cancelled, a drawing runs, or
+    // another index): then the window's Zezaj is cleared, so nothing is replotted.
+    bool Boje(int index);
+    // The default colours, applied and stored.
+    void Glavno();
+    // The Colour menu's items (the trace's tangent segment hidden first);
+    // true when a colour was chosen. A chosen graph colour also switches
+    // random graph colours off.
+    bool mnuBojeBack();
+    bool mnuBojeGrid();
+    bool mnuBojeAxes();
+    bool mnuBojeGraph();
+    void mnuBojeDef();
+    // Stores the background, graph, grid and axes colours in section "Boje".
+    void Sacboje();
+
+    // ---- the picture (frmFuncPicture.cpp) ------------------------------------------
+
+    // The drawing area as shown (labels waiting to be placed included); with
+    // frame, a one-pixel frame in the axes colour round it when the plotting
+    // options ask for one. A null image when it could not be taken.
+    QImage PictureOfArea(bool frame) const;
+    // Prints the picture on the program's printer; copies it to the clipboard
+    // as a bitmap; saves it as a bitmap file the user names.
+    void Stampaj();
+    void Kopirajgraf();
+    void Sav1();
+    // The picture the JPEG export writes (null when it could not be taken).
+    QImage Savjpg() const;
+
+    // ---- text labels (frmFuncLabels.cpp) ----------------------------------------------
+
+    // The most characters a label may have.
+    static constexpr int kMaxLabelLength = 500;
+    // Program-wide: the point of the last press inside a label box, in its pixels.
+    static inline double LabelGrabX = 0;
+    static inline double LabelGrabY = 0;
+    // Starts a label: proposes a text and opens the "Label" dialog.
+    void mnulabel();
+    // The label editor's buttons, as the "Label" dialog presses them.
+    void cmdLabelL();
+    void cmdFontL();
+    void cmdBojaL();
+    void cmdTextCancelL();
+    // Draws the pending label into the picture at its box's place, or deletes it.
+    void daLabele();
+    void neLabel();
+    // The label's text colour (Text2, the label box, the swatch and the program-wide label colour).
+    std::uint32_t LabelTextColour() const;
+    void SetLabelTextColour(std::uint32_t colour);
+    // Prints text on pDraw at its current point in its font, turned clockwise by angle degrees.
+    void RotateText(double angle, const QString &text);
+    QLineEdit *txtAngle = nullptr; // the label's angle in degrees
+    QLabel *LabCUL = nullptr;      // swatch of the label colour
+    // The label box's pop-up menu "Label": "Insert Label", "Delete Label".
+    QMenu *LabelPopup = nullptr;
+
+    // ---- the value table's text (frmFuncTableCopy.cpp) ---------------------------------
+
+    // The whole table, or the row where the selection ends, as text in Text4.
+    void SveTable();
+    void Copyrow();
+    // The value table's pop-up menu "CopyTable": "&Copy Selected", "Copy &All".
+    QMenu *TablePopup = nullptr;
+
+    // ---- the history log in the notepad (frmFuncHistoryNotepad.cpp) ---------------------
+
+    // Asks, then hands the history pane's text to the notepad as a new document.
+    void mnusaveHistory();
+    // Asks, then opens the history log in the notepad (maximized) for editing and printing.
+    void PrintLog2();
+
+    // ---- predefined curves (frmFuncCatalogue.cpp) ------------------------------------
+
+    // Draws a catalogue entry of that kind, as the Examples menu does: the
+    // trace's tangent segment hidden, the kind selected, the texts (and power
+    // fields) written, the view prepared, the curve(s) drawn.
+    void DrawExample(const CurveCatalogue::Entry &entry, int kind);
+    // One of the six parametric pairs 1 to 6 of "Para&metric Functions 2";
+    // any other index does nothing.
+    void Paramed(int index);
+
     // ---- what the own evaluator reads of the active window -------------------
 
     QString txtImenilacText() const override;
@@ -466,6 +563,23 @@ private:
     void ForEachHistoryPane(const std::function<void(frmFunc &)> &action);
     void AppendToHistoryPane(const QString &entry);
     QString PaneLogText() const;
+
+    // ---- colours, picture, labels, trace, table text, curves -------------------------
+
+    void BuildLabelPanel();
+    void BuildPopupMenus();
+    // A colour chosen in the dialog; nothing when cancelled.
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial);
+    void StartLabelInsert();
+    void ShowLabelBox();
+    void picMCRBox_MouseDown(int button, int shift, double x, double y);
+    void picMCRBox_MouseMove(int button, int shift, double x, double y);
+    void txtAngle_Change();
+    void CopyPolarTable();
+    void CopyTableTextToClipboard();
+    void WriteCurve(const QString &yText, const QString &xText, int powerFields);
+    void MouseReadout(int button, double x, double y);
+    double traceX1_ = 0; // the read-out's last x (one decimal), for its error caption
 
     // ---- private view state -----------------------------------------------------
 

@@ -303,15 +303,9 @@ void frmFunc::lblPointtab_MouseMove()
 
 // ---- hooks of features still to come ---------------------------------------------------------
 
-// The mouse read-out and trace.
-void frmFunc::pDraw_MouseMove(int, int, double, double) {}
-
 // The tangent and normal dialog of a Cartesian function: shown modal, then
 // its caption refreshed from this window's function.
 void frmFunc::ShowTangentDialog() {}
 
 // The integral and average dialog, shown modal.
 void frmFunc::ShowIntegralDialog() {}
-
-// The value table's pop-up menu ("&Copy Selected", "Copy &All").
-void frmFunc::PopupValueTableMenu() {}
