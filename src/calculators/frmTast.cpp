@@ -3,6 +3,7 @@
 #include "calculators/EvaluatorText.h"
 #include "calculators/frmZoom2.h"
 #include "graph/frmFunc.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -98,20 +99,14 @@ frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Dialog)
     key("Replace", "Replace X with its Value", QStyle::SP_BrowserReload);
     key("Evaluate", "Evaluate", QStyle::SP_MediaPlay);
 
-    Text1 = new QComboBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setEditable(true);
-    Text1->setInsertPolicy(QComboBox::NoInsert);
+    Text1 = vb::TypedComboBox(this, QStringLiteral("Text1"));
     Text1->setMinimumWidth(260);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     boxC1 = new QComboBox(this);
     boxC1->setObjectName(QStringLiteral("boxC1"));
     boxC1->setPlaceholderText(QStringLiteral("Functions "));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = vb::TypedComboBox(this, QStringLiteral("Combo1"));
     lbRezultat = new QLabel(this);
     lbRezultat->setObjectName(QStringLiteral("lbRezultat"));
     lbRezultat->setFrameStyle(QFrame::Panel | QFrame::Sunken);

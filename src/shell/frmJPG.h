@@ -37,6 +37,8 @@ public:
 
     // The quality to save with; a text that is no whole number becomes "100".
     int GetJpegQuality();
+    // "&Save...": asks for a file name and writes the picture at the quality.
+    void cmdSaveStdPic_Click();
     // The picture the dialog exports.
     const QImage &Picture() const { return picture_; }
 
@@ -46,7 +48,6 @@ protected:
 private:
     void txtQuality_Change();
     void Slider1_Scroll();
-    void cmdSaveStdPic_Click();
 
     QImage picture_;
     std::function<void()> afterSave_;
