@@ -183,6 +183,10 @@ private:
     void BuildStatusBar();
     void WireCommands();
     void WireToolsCommands();
+    // The tangent and integral drawing dialogs a graph window asks for, and
+    // the parametric tangent dialog (frmMainWiringAnalysis.cpp).
+    void ConnectAnalysisDialogs(frmFunc *window);
+    static void ShowParametricTangent();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

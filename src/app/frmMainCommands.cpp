@@ -206,9 +206,10 @@ bool frmMain::DrawEntryOfFileMenu(int index)
                        QStringLiteral("Tangent/Normal"));
             return false;
         }
-        // The parametric tangent dialog comes with the numeric tools.
         if (kind == frmFunc::Cartesian)
             TryStep([&] { w->mnuDrawTangent(); });
+        else
+            TryStep([&] { ShowParametricTangent(); });
         return true;
     }
     if (kind != frmFunc::Cartesian) {
@@ -505,9 +506,10 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
                        QStringLiteral("Tangent/Normal"));
             return;
         }
-        // The parametric tangent dialog comes with the numeric tools.
         if (kind == frmFunc::Cartesian)
             TryStep([&] { w->mnuDrawTangent(); });
+        else
+            TryStep([&] { ShowParametricTangent(); });
         if (w)
             w->Zezaj = false;
     } else if (key == QLatin1String("Draw Integral")) {
