@@ -375,8 +375,11 @@ private:
     // The line of unesix at x0, or nothing when the component refuses the text.
     std::optional<plot::LineThroughPoint> LineAtPoint(QString &f, double x0, bool normal);
     // Runs the sampling loop on the canvas with the window busy, then what
-    // waited for the loop's end.
-    void RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &functions);
+    // waited for the loop's end; false when the window was closed meanwhile.
+    bool RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &functions);
+    // The plots' pen width (at least 1), and the progress label at 0 %.
+    void SetPlotWidth();
+    void ShowStartProgress();
     // The first steps of a drawing: blanks out of the boxes, the syntax check.
     bool PrepareAnalysisTexts();
 

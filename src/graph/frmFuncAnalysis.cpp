@@ -218,13 +218,30 @@ bool frmFunc::PrepareAnalysisTexts()
            (functionKind() != Parametric || Pipeline->SyntaxPreCheck(Pipeline->XText));
 }
 
-void frmFunc::RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &functions)
+bool frmFunc::RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &functions)
 {
     {
         BusyScope busy(*this);
         plot::TraceCurve(canvas, functions);
     }
+    if (unloaded_)
+        lblPerCent->hide();
     AfterDrawing();
+    return !unloaded_;
+}
+
+void frmFunc::SetPlotWidth()
+{
+    if (LineWidth <= 0)
+        LineWidth = 1;
+    TryStep([&] { pDraw->SetDrawWidth(vb::CInt(LineWidth)); });
+}
+
+void frmFunc::ShowStartProgress()
+{
+    lblPerCent->setText(kStartCaption);
+    lblPerCent->show();
+    lblPerCent->repaint();
 }
 
 // ---- integral and average hatching -------------------------------------------------------------
@@ -241,22 +258,17 @@ void frmFunc::CrtajIntegralNovo()
     DrawLines();
     PreparePen();
     ChooseGraphColour();
-    if (LineWidth <= 0)
-        LineWidth = 1;
-    TryStep([&] { pDraw->SetDrawWidth(vb::CInt(LineWidth)); });
+    SetPlotWidth();
     Pipeline->ProtectTexts();
-    lblPerCent->setText(kStartCaption);
-    lblPerCent->show();
-    lblPerCent->repaint();
+    ShowStartProgress();
 
     AnalysisCanvas canvas(*this, AnalysisCanvas::Kind::Integral,
                           plot::HatchColumns(IntegralFrom, IntegralTo, OriginX, GridStep));
     plot::PipelineValues values(*Pipeline);
-    RunAnalysisLoop(canvas, values);
-    if (unloaded_)
-        return;
-    StopCrtanje = false;
-    EndPlot();
+    if (RunAnalysisLoop(canvas, values)) {
+        StopCrtanje = false;
+        EndPlot();
+    }
 }
 
 void frmFunc::CrtajAverageNovo()
@@ -265,25 +277,21 @@ void frmFunc::CrtajAverageNovo()
         return;
     for (vb::LineControl *line : {LineY, Line1, Line2})
         line->SetVisible(false);
-    if (LineWidth <= 0)
-        LineWidth = 1;
-    TryStep([&] { pDraw->SetDrawWidth(vb::CInt(LineWidth)); });
+    SetPlotWidth();
     // The level as typed: a number, or a function of K evaluated per column.
     Pipeline->YText = AverageText;
     Pipeline->XText = QStringLiteral("K");
-    lblPerCent->setText(kStartCaption);
-    lblPerCent->show();
-    lblPerCent->repaint();
+    ShowStartProgress();
 
     AnalysisCanvas canvas(*this, AnalysisCanvas::Kind::Average,
                           plot::HatchColumns(IntegralFrom, IntegralTo, OriginX, GridStep));
     plot::PipelineValues values(*Pipeline);
-    RunAnalysisLoop(canvas, values);
+    const bool open = RunAnalysisLoop(canvas, values);
     TryStep([&] { pDraw->SetDrawStyle(vb::vbSolid); });
-    if (unloaded_)
-        return;
-    StopCrtanje = false;
-    EndPlot();
+    if (open) {
+        StopCrtanje = false;
+        EndPlot();
+    }
 }
 
 // ---- tangent and normal of a Cartesian function --------------------------------------------------
@@ -366,29 +374,20 @@ void frmFunc::CrtajNejed()
     for (vb::LineControl *line : {LineY, Line1, Line2})
         line->SetVisible(false);
     // Random colours give this plot its own; otherwise it keeps the pen colour it has.
-    if (GraphSettings::GridSwitch(QStringLiteral("Rnd")) == 1) {
-        const int r = static_cast<int>(vb::Int(vb::Rnd() * 255));
-        const int g = static_cast<int>(vb::Int(vb::Rnd() * 255));
-        const int b = static_cast<int>(vb::Int(vb::Rnd() * 255));
-        Graph_Clr = vb::RGB(r, g, b);
-    }
-    if (LineWidth <= 0)
-        LineWidth = 1;
-    TryStep([&] { pDraw->SetDrawWidth(vb::CInt(LineWidth)); });
+    if (GraphSettings::GridSwitch(QStringLiteral("Rnd")) == 1)
+        ChooseGraphColour();
+    SetPlotWidth();
     LogYText = txtY->currentText();
     LogXText = txtX->currentText();
     Pipeline->ProtectTexts();
-    lblPerCent->setText(kStartCaption);
-    lblPerCent->show();
-    lblPerCent->repaint();
+    ShowStartProgress();
 
     AnalysisCanvas canvas(*this, AnalysisCanvas::Kind::Negative);
     plot::PipelineValues values(*Pipeline);
-    RunAnalysisLoop(canvas, values);
-    if (unloaded_)
-        return;
-    StopCrtanje = false;
-    EndPlot();
+    if (RunAnalysisLoop(canvas, values)) {
+        StopCrtanje = false;
+        EndPlot();
+    }
 }
 
 // ---- the critical-point pass ----------------------------------------------------------------------
@@ -401,9 +400,7 @@ void frmFunc::CrtajFJUKrit(plot::CriticalPointList &analysis)
     if (!PrepareAnalysisTexts())
         return;
     PreparePen();
-    if (LineWidth <= 0)
-        LineWidth = 1;
-    TryStep([&] { pDraw->SetDrawWidth(vb::CInt(LineWidth)); });
+    SetPlotWidth();
     Pipeline->ProtectTexts();
     const QString slopeText = plot::ReplaceAll(Pipeline->YText.toUpper(), QStringLiteral("K"), QStringLiteral("(X)"));
     TryStep([&] { analysis.ShowProgress(true); });
@@ -411,9 +408,9 @@ void frmFunc::CrtajFJUKrit(plot::CriticalPointList &analysis)
     AnalysisCanvas canvas(*this, AnalysisCanvas::Kind::Silent);
     canvas.analysis = &analysis;
     CriticalSamples samples(*Pipeline, *Evaluator1, slopeText, analysis);
-    RunAnalysisLoop(canvas, samples);
+    const bool open = RunAnalysisLoop(canvas, samples);
     TryStep([&] { analysis.ShowProgress(false); });
-    if (unloaded_)
+    if (!open)
         return;
     FuncPlotted = true;
     Tngenta = Normalka = false;

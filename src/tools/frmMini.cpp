@@ -112,6 +112,8 @@ void frmMini::ShowSwatch(std::uint32_t colour)
 void frmMini::ShowModal()
 {
     Form_Activate();
+    Text1->setFocus();
+    Text1->selectAll();
     exec();
 }
 

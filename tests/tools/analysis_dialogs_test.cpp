@@ -315,3 +315,26 @@ TEST_F(AnalysisDialogTest, TheParametricDialogRefusesAnEmptyPoint)
     EXPECT_EQ(w.txtY->currentText(), QStringLiteral("3*sin(k)"));
     EXPECT_FALSE(w.TngentaP || w.NormalkaP);
 }
+
+TEST_F(AnalysisDialogTest, LeavingTheProgramDuringTheHatchingStopsBothDrawings)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    QPointer<frmFunc> window = &w;
+    frmMini &d = ShownMini();
+    d.Text1->setText(QStringLiteral("-5"));
+    d.Text2->setText(QStringLiteral("5"));
+    d.Check1->setChecked(true);
+    d.Text3->setText(QStringLiteral("2"));
+    int unloaded = 0;
+    QObject::connect(frame_.get(), &frmMain::Unloaded, [&] { ++unloaded; });
+    DuringThePlot([&] { frame_->mnuFile[15]->trigger(); });
+    d.Command1_Click();
+    EXPECT_EQ(unloaded, 1);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsUnloading());
+    // The average drawing that followed drew nothing on the closed window.
+    EXPECT_EQ(GraphPixels(w, kRed), 0);
+    FlushDeletes();
+    EXPECT_FALSE(window);
+}
