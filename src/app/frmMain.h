@@ -64,8 +64,12 @@ public:
     void RefreshStatusBar() override;
     void MaximizeMainWindow() override;
     shell::NotepadSink *Notepad() override;
+    void ShowUnitsConverter() override;
     // Puts a new graph window into the frame and activates it (the window factory's last step).
     void ShowGraphWindow(frmFunc *window);
+    // Shows the frame once it has loaded: maximized when its first graph
+    // window maximized it, else in the middle of the screen.
+    void ShowAfterLoad();
 
     // The items of the File menu's recent-functions list.
     modRecent::RecentMenu RecentFunctionsMenu() const override;
@@ -182,7 +186,13 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireMatrixCommands();
+    // Hands a file named on the command line to the matrix calculator.
+    void OpenCommandLineMatrix();
     void WireToolsCommands();
+    void WireGeometryCommands();
+    void WireTablesCommands();
+    void WireCalculatorsCommands();
     // The tangent and integral drawing dialogs a graph window asks for, and
     // the parametric tangent dialog (frmMainWiringAnalysis.cpp).
     void ConnectAnalysisDialogs(frmFunc *window);
@@ -191,6 +201,9 @@ private:
     void LoadToolbarLayout();
     void SaveToolbarLayout();
     void ApplyBandWidth(int band, float twips);
+    void FitBandsToScreen();
+    // Where a new graph window of that size opens, after the one opened before it.
+    QPoint CascadePosition(const QMdiSubWindow *previous, const QSize &size) const;
     void ShowBandsAsTicked();
     void SetBand3NewRow(bool newRow);
 

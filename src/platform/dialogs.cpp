@@ -10,7 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 namespace vb {
@@ -19,11 +19,13 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
+// The window the user works in (a tool window too), so that a box never
+// sends it behind the frame; the frame when no window is active.
 QWidget *parentWidget()
 {
-    if (dialogParent)
-        return dialogParent;
-    return QApplication::activeWindow();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return dialogParent;
 }
 
 QMessageBox::Icon iconOf(int buttons)
@@ -150,7 +152,8 @@ public:
 
     bool printSetup() override
     {
-        QPrintDialog dialog(&Printer(), parentWidget());
+        // Chooses the page and printer settings only: nothing is printed here.
+        QPageSetupDialog dialog(&Printer(), parentWidget());
         return dialog.exec() == QDialog::Accepted;
     }
 

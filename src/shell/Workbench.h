@@ -31,6 +31,14 @@ public:
     virtual void SetDocumentText(const QString &text) = 0;
     // Inserts plain text at the caret, never replacing a selection.
     virtual void InsertAtCaret(const QString &text) = 0;
+    // The same in the given font (a table pasted in "Courier New" 10 keeps
+    // its columns); a notepad without fonts inserts the plain text.
+    virtual void InsertAtCaretInFont(const QString &text, const QString &fontName, double pointSize)
+    {
+        (void)fontName;
+        (void)pointSize;
+        InsertAtCaret(text);
+    }
     // Shows the notepad (not modal), maximized or restored to its normal size.
     virtual void ShowNotepad(bool maximized) = 0;
 };
@@ -53,6 +61,9 @@ public:
     virtual void MaximizeMainWindow() = 0;
     // The notepad, created on first use; null when it cannot be had.
     virtual NotepadSink *Notepad() = 0;
+    // Shows the units converter (modeless, owned by the frame; brought
+    // forward when it is already open).
+    virtual void ShowUnitsConverter() = 0;
 };
 
 // The registered implementation; null when there is none.

@@ -1,5 +1,6 @@
 #include "tools/ToolWindowSupport.h"
 
+#include "platform/controls.h"
 #include "graph/frmFunc.h"
 #include "shell/Workbench.h"
 #include "tools/modListbox.h"
@@ -21,11 +22,7 @@ QWidget *FrameWindow()
 
 QComboBox *FunctionBox(QWidget *parent, const QString &name)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr); // no text completed behind the user's back
+    QComboBox *box = vb::TypedComboBox(parent, name);
     box->setMinimumContentsLength(24);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;

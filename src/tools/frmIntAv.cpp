@@ -1,5 +1,6 @@
 #include "tools/frmIntAv.h"
 
+#include "platform/controls.h"
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
@@ -57,10 +58,7 @@ void frmIntAv::BuildControls()
     txtMin = named(new QLineEdit(Frame1), "txtMin");
     txtMax = named(new QLineEdit(Frame1), "txtMax");
     lblkorak = named(new QLabel(QStringLiteral("Number of Segments:"), Frame1), "lblkorak");
-    txtkorak = named(new QComboBox(Frame1), "txtkorak");
-    txtkorak->setEditable(true);
-    txtkorak->setInsertPolicy(QComboBox::NoInsert);
-    txtkorak->setCompleter(nullptr);
+    txtkorak = vb::TypedComboBox(Frame1, QStringLiteral("txtkorak"));
     auto *rules = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(i == 0 ? QStringLiteral("&Trapezoidal Rule") : QStringLiteral("&Simpson's Rule"), Frame1);
@@ -105,10 +103,7 @@ void frmIntAv::BuildControls()
     outer->addWidget(Frame2);
 
     auto *accuracy = new QHBoxLayout;
-    Combo1 = named(new QComboBox(this), "Combo1");
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
+    Combo1 = vb::TypedComboBox(this, QStringLiteral("Combo1"));
     accuracy->addWidget(new QLabel(QStringLiteral("Accuracy:"), this));
     accuracy->addWidget(Combo1);
     accuracy->addStretch();

@@ -7,7 +7,9 @@
 #include "platform/paths.h"
 #include "support/scripted_responder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -136,11 +138,10 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
                                frame.mnuWin[1], frame.mnuWinall[4], frame.mnuView[3], frame.mnuHelp[0],
                                frame.mnuHelp[4], frame.mnuZoom[0], frame.mnued3, frame.mnuFile[3], frame.mnuFile[6],
                                frmMain::Button(frame.Toolbar2, "New"), frmMain::Button(frame.Toolbar1, "ClearG"),
-                               frmMain::Button(frame.Toolbar1, "Draw Graph")})
+                               frmMain::Button(frame.Toolbar1, "Draw Graph"), frame.mnuTools[14],
+                               frmMain::Button(frame.Toolbar3, "Matrix")})
         EXPECT_TRUE(available->isEnabled()) << available->objectName().toStdString();
-    for (QAction *later : {frame.mnuFile[10], frame.mnujpg, frame.mnued1, frame.mnuColor[0], frame.mnuOptions,
-                           frame.mnuTools[0], frame.mnuTools[14], frmMain::Button(frame.Toolbar3, "Matrix"),
-                           frmMain::Button(frame.Toolbar4, "Tabela")})
+    for (QAction *later : {frame.mnuFile[10], frame.mnujpg, frame.mnued1, frame.mnuColor[0], frame.mnuOptions})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
     // Opening a menu enables by the window's kind only what is available.
     emit frame.mnuFile0->aboutToShow();
@@ -213,6 +214,35 @@ TEST_F(FrameTest, ACrashedEarlierCopyDoesNotBlockTheStart)
     stale.close();
     Start();
     EXPECT_EQ(modNew::GraphWindowCount, 1);
+}
+
+// A lock that cannot be taken although no copy runs (here a folder in its
+// place) does not keep the program from starting: it warns and starts.
+TEST_F(FrameTest, ALockThatCannotBeTakenWarnsAndStarts)
+{
+    ASSERT_TRUE(QDir().mkpath(vb::RuntimeFolder() + "/orvalis.lock"));
+    Dialogs().answerMsg(vb::vbOK);
+    Start();
+    EXPECT_TRUE(Dialogs().lastMessage().startsWith("The lock that keeps a second copy of "));
+    EXPECT_EQ(Dialogs().shown().back().title, "Orvalis Warning");
+    EXPECT_EQ(modNew::GraphWindowCount, 1);
+}
+
+// The frame ends up maximized once loaded (its first graph window asks for
+// it); stored band widths never make it wider than the screen.
+TEST_F(FrameTest, TheFrameOpensMaximizedAndNoBandOutgrowsTheScreen)
+{
+    modRegisryAll::SaveSetting("TBW", "TB2", "99999");
+    frame_ = std::make_unique<frmMain>();
+    ASSERT_TRUE(frame_->Form_Load());
+    frame_->ShowAfterLoad();
+    EXPECT_TRUE(frame_->isMaximized());
+    const int screenWidth = frame_->screen()->availableGeometry().width();
+    EXPECT_LE(frame_->minimumSizeHint().width(), screenWidth);
+    EXPECT_LE(frame_->Band(2)->minimumWidth(), screenWidth);
+    EXPECT_GT(frame_->Band(2)->minimumWidth(), frame_->Band(1)->minimumWidth());
+    // The stored width is kept as it was read.
+    EXPECT_FLOAT_EQ(frame_->BandWidth(2), 99999);
 }
 
 TEST_F(FrameTest, ReplaceAll)
