@@ -283,6 +283,7 @@ void frmMain::ShowGraphWindow(frmFunc *window)
     connect(window, &frmFunc::kindChanged, this, &frmMain::ShowKind);
     connect(window, &frmFunc::zoomDisplayChanged, this, &frmMain::ShowZoomDisplay);
     connect(window, &frmFunc::movedTextChanged, this, [this](const QString &text) { Movetext = text; });
+    ConnectAnalysisDialogs(window);
     const QSize design = window->size();
     const QList<QMdiSubWindow *> before = MDIClient->subWindowList(QMdiArea::CreationOrder);
     QMdiSubWindow *sub = MDIClient->addSubWindow(window);

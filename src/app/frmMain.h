@@ -195,6 +195,10 @@ private:
     void WireGeometryCommands();
     void WireTablesCommands();
     void WireCalculatorsCommands();
+    // The tangent and integral drawing dialogs a graph window asks for, and
+    // the parametric tangent dialog (frmMainWiringAnalysis.cpp).
+    void ConnectAnalysisDialogs(frmFunc *window);
+    static void ShowParametricTangent();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

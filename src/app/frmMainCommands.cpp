@@ -212,9 +212,10 @@ bool frmMain::DrawEntryOfFileMenu(int index)
                        QStringLiteral("Tangent/Normal"));
             return false;
         }
-        // The parametric tangent dialog comes with the numeric tools.
         if (kind == frmFunc::Cartesian)
             TryStep([&] { w->mnuDrawTangent(); });
+        else
+            TryStep([&] { ShowParametricTangent(); });
         return true;
     }
     if (kind != frmFunc::Cartesian) {
@@ -512,9 +513,10 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
                        QStringLiteral("Tangent/Normal"));
             return;
         }
-        // The parametric tangent dialog comes with the numeric tools.
         if (kind == frmFunc::Cartesian)
             TryStep([&] { w->mnuDrawTangent(); });
+        else
+            TryStep([&] { ShowParametricTangent(); });
         if (w)
             w->Zezaj = false;
     } else if (key == QLatin1String("Draw Integral")) {

@@ -21,9 +21,11 @@
 // copying and saving the picture), frmFuncLabels.cpp (text labels),
 // frmFuncTrace.cpp (the mouse read-out and trace), frmFuncTableCopy.cpp (the
 // value table's text and its pop-up menu), frmFuncHistoryNotepad.cpp (the
-// history log in the notepad) and frmFuncCatalogue.cpp (the predefined curves).
+// history log in the notepad), frmFuncCatalogue.cpp (the predefined curves)
+// and frmFuncAnalysis.cpp (hatching, tangent and normal, critical points).
 
 #include "graph/ViewRules.h"
+#include "plot/AnalysisDrawing.h"
 #include "plot/PowerFieldSource.h"
 
 #include <QImage>
@@ -55,6 +57,7 @@ class PictureBox;
 
 namespace plot {
 class FunctionPipeline;
+class PlotFunctions;
 } // namespace plot
 
 namespace Tobrane {
@@ -419,6 +422,63 @@ public:
     QString txtY3Text() const override;
     QString txtY2Text() const override;
     QString lblY3Caption() const override;
+
+    // ---- analysis drawings (frmFuncAnalysis.cpp) -------------------------------------
+    //
+    // The integral and average hatching, the Cartesian tangent and normal,
+    // the negative-region plot and the critical-point pass. Each runs the
+    // sampling loop of the plots (plot::TraceCurve) with the window busy,
+    // lets window events through as a plot does and stops on Esc, a click on
+    // the progress label or the window's closing.
+
+    // The integral drawing dialog's choices: the limits (in either order),
+    // whether the curve is drawn with the hatching ("Draw Function"), and
+    // the average's level text (a number, or a function of K).
+    double IntegralFrom = 0;
+    double IntegralTo = 0;
+    bool IntegralShowsCurve = false;
+    QString AverageText;
+    // Clears the picture, draws the coordinate system and the current
+    // function, and hatches the columns between the limits from the curve to
+    // the x axis in the graph colour. A gap of undefined values is not bridged.
+    void CrtajIntegralNovo();
+    // Adds, over the same columns, dotted lines in AvBoja from the average's
+    // level to the x axis.
+    void CrtajAverageNovo();
+    // Draws the tangent (Tngenta) or normal (Normalka) of the Cartesian
+    // function at TngentaX as a new function, logged with its slope. A point
+    // where the function or its slope is undefined is refused with a message
+    // and changes nothing.
+    void unesix();
+    // The tangent's or normal's line text at x0 (f is prepared in place);
+    // they set Slopka, and a vertical normal sets txtX to x0.
+    QString DrawTang(QString &f, double x0);
+    QString DrawNormal(QString &f, double x0);
+    // Plots the current function over the picture so that only where it is
+    // negative shows, filled from the curve to the x axis.
+    void CrtajNejed();
+    // Draws nothing: lists the x of the columns within the analysis window's
+    // range where the slope is about 0 as critical-point candidates.
+    void CrtajFJUKrit(plot::CriticalPointList &analysis);
+
+signals:
+    // The tangent dialog of the kind (1 Cartesian, 2 parametric) and the
+    // integral drawing dialog are asked for; the frame shows them modal.
+    void tangentDialogRequested(int kind);
+    void integralDialogRequested();
+
+private:
+    class AnalysisCanvas;
+    // The line of unesix at x0, or nothing when the component refuses the text.
+    std::optional<plot::LineThroughPoint> LineAtPoint(QString &f, double x0, bool normal);
+    // Runs the sampling loop on the canvas with the window busy, then what
+    // waited for the loop's end; false when the window was closed meanwhile.
+    bool RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &functions);
+    // The plots' pen width (at least 1), and the progress label at 0 %.
+    void SetPlotWidth();
+    void ShowStartProgress();
+    // The first steps of a drawing: blanks out of the boxes, the syntax check.
+    bool PrepareAnalysisTexts();
 
 signals:
     // The window's state the frame shows in its menus and status bar changed:
