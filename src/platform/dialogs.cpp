@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace vb {
@@ -154,6 +155,18 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    bool print(int lastPage) override
+    {
+        QPrinter &printer = Printer();
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, std::max(1, lastPage));
+        QPrintDialog dialog(&printer, parentWidget());
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setMinMax(1, std::max(1, lastPage));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
 private:
     static QString startPath(const FileDialogRequest &r)
     {
@@ -216,6 +229,11 @@ std::optional<FontChoice> ShowFont(const FontChoice &initial)
 bool ShowPrinter()
 {
     return responder().printSetup();
+}
+
+bool ShowPrint(int lastPage)
+{
+    return responder().print(lastPage);
 }
 
 void SetDialogResponder(DialogResponder *r)

@@ -76,6 +76,10 @@ std::optional<std::uint32_t> ShowColor(std::uint32_t initial);
 std::optional<FontChoice> ShowFont(const FontChoice &initial);
 // Print set-up: true when confirmed.
 bool ShowPrinter();
+// The print dialog for a document of pages 1 to lastPage, on the program's
+// printer (platform/printer.h), with the page-range choice selected: true when
+// confirmed; the range chosen is the printer's print range.
+bool ShowPrint(int lastPage);
 
 // ---- the responder ---------------------------------------------------------
 
@@ -90,6 +94,8 @@ public:
     virtual std::optional<std::uint32_t> color(std::uint32_t initial) = 0;
     virtual std::optional<FontChoice> font(const FontChoice &initial) = 0;
     virtual bool printSetup() = 0;
+    // The print dialog; a responder without one answers it as the print set-up.
+    virtual bool print(int lastPage) { (void)lastPage; return printSetup(); }
 };
 
 // The responder in use; nullptr restores the real dialogs.
