@@ -108,7 +108,7 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
     const QFileInfo info(path);
     if (info.isDir())
         return fail(QStringLiteral("It is a folder."));
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         return fail(QStringLiteral("The file is read-only."));
     if (!writeFailure().isEmpty())
