@@ -6,6 +6,7 @@
 #include "app/modNew.h"
 #include "shell/modRegisryAll.h"
 #include "graph/frmFunc.h"
+#include "notepad/frmMaPuskice.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -260,7 +261,7 @@ void frmMain::MaximizeMainWindow()
 
 shell::NotepadSink *frmMain::Notepad()
 {
-    return nullptr;
+    return frmMaPuskice::Instance();
 }
 
 QList<frmFunc *> frmMain::GraphWindows() const

@@ -182,6 +182,7 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireNotepadCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

@@ -67,6 +67,7 @@ void frmMain::WireCommands()
                 Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
         }
     }
+    WireNotepadCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)

@@ -313,6 +313,10 @@ public:
     QString Zagrade(const QString &text) const;
     // Asks, then empties the history log.
     void mnuclhistory();
+    // Asks, then puts the history pane's text into a new notepad document.
+    void mnusaveHistory();
+    // Asks, then opens the history log in a new notepad document, maximized.
+    void PrintLog2();
     // Puts recent-functions entry 1 to 8 of the frame back into the input fields.
     void PodeliFje(int index);
 

@@ -14,6 +14,8 @@
 #include "plot/RecentEntry.h"
 
 #include <QAction>
+#include <QDate>
+#include <QLocale>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,4 +148,42 @@ QString frmFunc::txtY2Text() const
 QString frmFunc::lblY3Caption() const
 {
     return lblY3->text();
+}
+
+// ---- the history in the notepad ------------------------------------------------------------
+
+namespace {
+
+// The notepad, with a fresh document; null when there is none or the user
+// kept the current document (its unsaved changes are never replaced).
+shell::NotepadSink *FreshNotepadDocument()
+{
+    shell::Workbench *services = shell::Services();
+    shell::NotepadSink *notepad = services ? services->Notepad() : nullptr;
+    return notepad && notepad->NovoGa() ? notepad : nullptr;
+}
+
+} // namespace
+
+void frmFunc::mnusaveHistory()
+{
+    if (vb::MsgBox(QStringLiteral("Open function history in Scrivel?"), vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
+        return;
+    if (shell::NotepadSink *notepad = FreshNotepadDocument()) {
+        notepad->SetDocumentText(QStringLiteral("Function History:\r\n\r\n") +
+                                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                                 QStringLiteral("\r\n\r\n") + rtb->toPlainText());
+        notepad->ShowNotepad(false);
+    }
+}
+
+void frmFunc::PrintLog2()
+{
+    if (vb::MsgBox(QStringLiteral("Open function history in Scrivel and edit it, save or print?"),
+                   vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
+        return;
+    if (shell::NotepadSink *notepad = FreshNotepadDocument()) {
+        notepad->ShowNotepad(true);
+        notepad->SetDocumentText(HistoryLog::Read());
+    }
 }

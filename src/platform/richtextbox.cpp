@@ -32,10 +32,13 @@ QString RichTextBox::Text() const
 
 void RichTextBox::SetText(const QString &text)
 {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
     QTextCursor c(document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    c.insertText(text, currentCharFormat());
+    c.insertText(t, currentCharFormat());
     c.endEditBlock();
     setTextCursor(c);
 }
@@ -376,11 +379,7 @@ void RichTextBox::ShowFile(const LoadedFile &file)
     if (file.type == rtfRTF) {
         ApplyRtf(file.rtf, *doc);
     } else {
-        const QTextCharFormat base = currentCharFormat();
         doc->setPlainText(file.text);
-        QTextCursor c(doc);
-        setTextCursor(c);
-        Q_UNUSED(base);
     }
     doc->setUndoRedoEnabled(true);
     QTextCursor c(doc);
