@@ -89,7 +89,7 @@ frmMaPuskice::frmMaPuskice(QWidget *parent)
     });
     connect(rtbp, &QTextEdit::undoAvailable, this, [this] { TryStep([&] { UpdateNotepadEditCommands(); }); });
 
-    resize(760, 560);
+    resize(920, 600);
     Form_Load();
 }
 
