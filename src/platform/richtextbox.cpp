@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -374,16 +375,26 @@ std::optional<RichTextBox::LoadedFile> RichTextBox::ReadFile(const QString &path
 
 void RichTextBox::ShowFile(const LoadedFile &file)
 {
-    QTextDocument *doc = document();
-    doc->setUndoRedoEnabled(false);
-    if (file.type == rtfRTF) {
-        ApplyRtf(file.rtf, *doc);
-    } else {
-        doc->setPlainText(file.text);
-    }
-    doc->setUndoRedoEnabled(true);
-    QTextCursor c(doc);
-    setTextCursor(c);
+    // The file goes into a fresh document that is shown once it is complete:
+    // nothing is laid out while it fills, and afterwards the box lays out the
+    // first page at once and the rest in small steps, so a large file opens
+    // without freezing the window.
+    auto *fresh = new QTextDocument(this);
+    fresh->setDefaultFont(document()->defaultFont());
+    fresh->setUndoRedoEnabled(false);
+    if (file.type == rtfRTF)
+        ApplyRtf(file.rtf, *fresh);
+    else
+        fresh->setPlainText(file.text);
+    fresh->setUndoRedoEnabled(true);
+    // The box deletes a document of its own making; one we made goes here.
+    const QPointer<QTextDocument> old = document();
+    setDocument(fresh);
+    if (old && old->parent() == this)
+        old->deleteLater();
+    setTextCursor(QTextCursor(fresh));
+    // Replacing the document is a change of the text like any other.
+    emit Change();
 }
 
 bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)

@@ -166,7 +166,11 @@ private:
     void put(char16_t c)
     {
         switch (top().dest) {
-        case Dest::Text: break;
+        case Dest::Text:
+            // Control characters and a stray object marker are no text of a document.
+            if ((c < 0x20 && c != u'\t') || c == 0x7F || c == QChar::ObjectReplacementCharacter)
+                return;
+            break;
         case Dest::FontTable:
             if (c == ';')
                 storeFont();

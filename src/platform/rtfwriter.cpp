@@ -48,6 +48,12 @@ int offsetOf(const QTextCharFormat &f)
     return f.property(kCharOffsetTwipsProperty).toInt();
 }
 
+// What the writer needs of a character format, worked out once per format.
+struct FormatInfo {
+    int font = 0, size = 24, color = 0, offset = 0;
+    bool bold = false, italic = false, underline = false, strike = false, image = false;
+};
+
 class Writer {
 public:
     explicit Writer(const QTextDocument &doc)
@@ -88,12 +94,29 @@ private:
     {
         fontIndex(defaultFamily_);
         for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat f = it.fragment().charFormat();
-                fontIndex(familyOf(f, defaultFamily_));
-                if (const auto c = colorOf(f))
-                    colorIndex(*c);
-            }
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                infoOf(it.fragment());
+    }
+
+    const FormatInfo &infoOf(const QTextFragment &fragment)
+    {
+        const int index = fragment.charFormatIndex();
+        auto it = formats_.constFind(index);
+        if (it != formats_.constEnd())
+            return *it;
+        const QTextCharFormat f = fragment.charFormat();
+        FormatInfo info;
+        info.font = fontIndex(familyOf(f, defaultFamily_));
+        info.size = halfPointsOf(f, defaultPoints_);
+        info.bold = f.fontWeight() >= QFont::Bold;
+        info.italic = f.fontItalic();
+        info.underline = f.fontUnderline();
+        info.strike = f.fontStrikeOut();
+        const auto c = colorOf(f);
+        info.color = c ? colorIndex(*c) : 0;
+        info.offset = static_cast<int>(std::lround(offsetOf(f) / 10.0));
+        info.image = f.isImageFormat();
+        return formats_[index] = info;
     }
 
     int fontIndex(const QString &family)
@@ -144,39 +167,34 @@ private:
 
     void fragment(const QTextFragment &fragment)
     {
-        const QTextCharFormat f = fragment.charFormat();
-        const int font = fontIndex(familyOf(f, defaultFamily_));
-        if (font != font_)
-            control("f", font_ = font);
-        const int size = halfPointsOf(f, defaultPoints_);
-        if (size != size_)
-            control("fs", size_ = size);
+        const FormatInfo &f = infoOf(fragment);
+        if (f.font != font_)
+            control("f", font_ = f.font);
+        if (f.size != size_)
+            control("fs", size_ = f.size);
         const auto flag = [&](bool on, bool &state, const char *word, const char *off) {
             if (on != state) {
                 state = on;
                 control(on ? word : off);
             }
         };
-        flag(f.fontWeight() >= QFont::Bold, bold_, "b", "b0");
-        flag(f.fontItalic(), italic_, "i", "i0");
-        flag(f.fontUnderline(), underline_, "ul", "ulnone");
-        flag(f.fontStrikeOut(), strike_, "strike", "strike0");
-        const auto c = colorOf(f);
-        const int color = c ? colorIndex(*c) : 0;
-        if (color != color_)
-            control("cf", color_ = color);
-        const int offset = std::lround(offsetOf(f) / 10.0);
-        if (offset != offset_) {
-            offset_ = offset;
-            if (offset > 0)
-                control("up", offset);
-            else if (offset < 0)
-                control("dn", -offset);
+        flag(f.bold, bold_, "b", "b0");
+        flag(f.italic, italic_, "i", "i0");
+        flag(f.underline, underline_, "ul", "ulnone");
+        flag(f.strike, strike_, "strike", "strike0");
+        if (f.color != color_)
+            control("cf", color_ = f.color);
+        if (f.offset != offset_) {
+            offset_ = f.offset;
+            if (f.offset > 0)
+                control("up", f.offset);
+            else if (f.offset < 0)
+                control("dn", -f.offset);
             else
                 control("up", 0);
         }
-        if (f.isImageFormat()) {
-            picture(f.toImageFormat());
+        if (f.image) {
+            picture(fragment.charFormat().toImageFormat());
             return;
         }
         text(fragment.text(), false);
@@ -255,6 +273,7 @@ private:
     QHash<QString, int> fontIndex_;
     QList<std::uint32_t> colors_;
     QHash<std::uint32_t, int> colorIndex_;
+    QHash<int, FormatInfo> formats_;
     QByteArray out_;
     bool pendingSpace_ = false;
     // What the reader will have in effect (RTF's defaults before the first control).
