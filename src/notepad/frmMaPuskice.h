@@ -41,7 +41,7 @@ public:
     void InsertAtCaret(const QString &text) override;
     void ShowNotepad(bool maximized) override;
     // Inserts text at the caret in a given font (the value tables' hand-over).
-    void InsertAtCaretInFont(const QString &text, const QString &font, double size);
+    void InsertAtCaretInFont(const QString &text, const QString &font, double size) override;
 
     // ---- controls ----
     vb::RichTextBox *rtbp = nullptr;

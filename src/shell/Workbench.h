@@ -31,6 +31,13 @@ public:
     virtual void SetDocumentText(const QString &text) = 0;
     // Inserts plain text at the caret, never replacing a selection.
     virtual void InsertAtCaret(const QString &text) = 0;
+    // The same in a given font and size (points).
+    virtual void InsertAtCaretInFont(const QString &text, const QString &font, double size)
+    {
+        (void)font;
+        (void)size;
+        InsertAtCaret(text);
+    }
     // Shows the notepad (not modal), maximized or restored to its normal size.
     virtual void ShowNotepad(bool maximized) = 0;
 };
