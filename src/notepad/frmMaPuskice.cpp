@@ -7,6 +7,7 @@
 #include "notepad/NotepadRules.h"
 #include "notepad/frmFind.h"
 #include "notepad/frmansi.h"
+#include "platform/dialogs.h"
 #include "platform/richtextbox.h"
 #include "shell/TryStep.h"
 #include "shell/modRecent.h"
@@ -139,7 +140,10 @@ QAction *frmMaPuskice::Key(const QString &key) const
 void frmMaPuskice::BuildMenus()
 {
     const auto run = [this](QAction *a, std::function<void()> handler) {
-        connect(a, &QAction::triggered, this, [handler = std::move(handler)] { TryStep(handler); });
+        connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
+            const vb::DialogParentScope dialogs(this);
+            TryStep(handler);
+        });
     };
 
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -294,6 +298,7 @@ void frmMaPuskice::BuildToolbar()
         connect(a, &QAction::triggered, this, [this, a, key] {
             if (a->isCheckable())
                 a->setChecked(!a->isChecked());
+            const vb::DialogParentScope dialogs(this);
             TryStep([&] { Toolbar1_ButtonClick(key); });
         });
     }

@@ -206,6 +206,7 @@ void frmMaPuskice::mnuEmail_Click()
 
 void frmMaPuskice::closeEvent(QCloseEvent *event)
 {
+    const vb::DialogParentScope dialogs(this);
     if (DocModified) {
         const int answer = vb::MsgBox(QStringLiteral("Save changes before closing?"), vb::vbYesNoCancel | vb::vbQuestion,
                                       QStringLiteral("Save Changes"));

@@ -20,11 +20,17 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
+// The window the user is working in (a tool window of its own gets its
+// dialogs, and the focus goes back there afterwards), else the main frame.
 QWidget *parentWidget()
 {
+    QWidget *active = QApplication::activeWindow();
+    if (active && dialogParent && active != dialogParent && active->windowType() != Qt::Popup &&
+        active->window()->parentWidget() == dialogParent)
+        return active;
     if (dialogParent)
         return dialogParent;
-    return QApplication::activeWindow();
+    return active;
 }
 
 QMessageBox::Icon iconOf(int buttons)
@@ -249,6 +255,17 @@ DialogResponder *CurrentDialogResponder()
 void SetDialogParent(QWidget *parent)
 {
     dialogParent = parent;
+}
+
+DialogParentScope::DialogParentScope(QWidget *window)
+    : previous_(dialogParent)
+{
+    dialogParent = window;
+}
+
+DialogParentScope::~DialogParentScope()
+{
+    dialogParent = previous_;
 }
 
 QString QtFilterFromPairs(const QString &filter)

@@ -6,12 +6,13 @@
 // uses real Qt dialogs, tests install a responder that scripts the answers and
 // records what was shown.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-class QWidget;
 
 namespace vb {
 
@@ -104,6 +105,19 @@ DialogResponder *CurrentDialogResponder();
 
 // The window real dialogs are centred on (the main frame once it exists).
 void SetDialogParent(QWidget *parent);
+
+// While it lives, real dialogs belong to window (a top-level tool window's
+// own commands): they are centred on it and the focus goes back to it.
+class DialogParentScope {
+public:
+    explicit DialogParentScope(QWidget *window);
+    ~DialogParentScope();
+    DialogParentScope(const DialogParentScope &) = delete;
+    DialogParentScope &operator=(const DialogParentScope &) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
 
 // Translates a "Name|pattern|Name|pattern" filter into Qt's ";;" form.
 QString QtFilterFromPairs(const QString &filter);

@@ -395,6 +395,7 @@ void RichTextBox::ShowFile(const LoadedFile &file)
     setTextCursor(QTextCursor(fresh));
     // Replacing the document is a change of the text like any other.
     emit Change();
+    emit SelChange();
 }
 
 bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)
