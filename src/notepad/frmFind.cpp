@@ -140,6 +140,8 @@ void frmFind::MirrorFindNext()
 
 void frmFind::ShowFind()
 {
+    if (!isVisible() && notepad_)
+        move(notepad_->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -152,7 +152,7 @@ frmansi::frmansi(frmMaPuskice *notepad)
     Label2->setFont(preview);
     // The clipboard is the user's: opening the window leaves it as it is.
     Command2->setEnabled(false);
-    resize(720, 470);
+    adjustSize();
 }
 
 frmansi::~frmansi()
@@ -179,6 +179,12 @@ void frmansi::InitSymbolWindow()
         Grid1->setFont(f);
         for (int c = 0; c < SymbolTable::Columns; ++c)
             Grid1->setColumnWidth(c, 28);
+        for (int r = 0; r < SymbolTable::Rows; ++r)
+            Grid1->setRowHeight(r, 26);
+        // The whole table shows at once.
+        Grid1->setMinimumSize(SymbolTable::Columns * 28 + 4, SymbolTable::Rows * 26 + 4);
+        Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int r = 0; r < SymbolTable::Rows; ++r)
             for (int c = 0; c < SymbolTable::Columns; ++c) {
                 auto *item = new QTableWidgetItem(SymbolTable::CharacterOf(SymbolTable::CodeAt(r, c)));
@@ -218,6 +224,8 @@ void frmansi::ApplyFont(const QString &name)
 
 void frmansi::ShowSymbols()
 {
+    if (!isVisible() && notepad_)
+        move(notepad_->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
