@@ -348,20 +348,19 @@ void frmMaPuskice::SetDocumentText(const QString &text)
 
 void frmMaPuskice::InsertAtCaret(const QString &text)
 {
-    // Handed-over text goes in at the caret and never replaces a selection.
-    QTextCursor c = rtbp->textCursor();
-    c.clearSelection();
-    rtbp->setTextCursor(c);
-    rtbp->SetSelText(text);
+    InsertAtCaretInFont(text, QString(), 0);
 }
 
 void frmMaPuskice::InsertAtCaretInFont(const QString &text, const QString &font, double size)
 {
+    // Handed-over text goes in at the caret and never replaces a selection.
     QTextCursor c = rtbp->textCursor();
     c.clearSelection();
     rtbp->setTextCursor(c);
-    rtbp->SetSelFontName(font);
-    rtbp->SetSelFontSize(size);
+    if (!font.isEmpty())
+        rtbp->SetSelFontName(font);
+    if (size > 0)
+        rtbp->SetSelFontSize(size);
     rtbp->SetSelText(text);
 }
 

@@ -100,6 +100,7 @@ public:
     void mnuBullets_Click();
     void mnusub_Click();
     void mnusup_Click();
+    void ShiftText(bool raise); // the rule of both
     void mnuChangeCase(bool upper);
     void mniInsDate_Click();
     void mnuViewMode_Click(int index);

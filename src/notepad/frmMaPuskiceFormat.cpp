@@ -191,38 +191,39 @@ void frmMaPuskice::mnuBullets_Click()
     setPressed(Key(QStringLiteral("Bul")), mnuBullets->isChecked());
 }
 
-void frmMaPuskice::mnusub_Click()
+// Sub- and superscript share one rule: the command's check is reversed;
+// ticked, the text is shifted and shrunk to 70 % of the size box's size and
+// the other command goes off; unticked, it goes back to the size box's size.
+// The shifts are not symmetric: s + 33 twips down, 5.5 s up.
+void frmMaPuskice::ShiftText(bool raise)
 {
     const double s = vb::Val(cmbSize->currentText());
-    mnusub->setChecked(!mnusub->isChecked());
-    if (mnusub->isChecked()) {
-        rtbp->SetSelCharOffset(static_cast<int>(std::lround(-s - 33)));
+    QAction *item = raise ? mnusup : mnusub;
+    QAction *other = raise ? mnusub : mnusup;
+    QAction *key = Key(raise ? QStringLiteral("Sup") : QStringLiteral("Sub"));
+    QAction *otherKey = Key(raise ? QStringLiteral("Sub") : QStringLiteral("Sup"));
+    item->setChecked(!item->isChecked());
+    if (item->isChecked()) {
+        rtbp->SetSelCharOffset(static_cast<int>(std::lround(raise ? s * 5.5 : -s - 33)));
         rtbp->SetSelFontSize(s * 0.7);
-        mnusup->setChecked(false);
-        setPressed(Key(QStringLiteral("Sub")), true);
-        setPressed(Key(QStringLiteral("Sup")), false);
+        other->setChecked(false);
+        setPressed(key, true);
+        setPressed(otherKey, false);
     } else {
         rtbp->SetSelCharOffset(0);
         rtbp->SetSelFontSize(s);
-        setPressed(Key(QStringLiteral("Sub")), false);
+        setPressed(key, false);
     }
+}
+
+void frmMaPuskice::mnusub_Click()
+{
+    ShiftText(false);
 }
 
 void frmMaPuskice::mnusup_Click()
 {
-    const double s = vb::Val(cmbSize->currentText());
-    mnusup->setChecked(!mnusup->isChecked());
-    if (mnusup->isChecked()) {
-        rtbp->SetSelCharOffset(static_cast<int>(std::lround(s * 5.5)));
-        rtbp->SetSelFontSize(s * 0.7);
-        mnusub->setChecked(false);
-        setPressed(Key(QStringLiteral("Sup")), true);
-        setPressed(Key(QStringLiteral("Sub")), false);
-    } else {
-        rtbp->SetSelCharOffset(0);
-        rtbp->SetSelFontSize(s);
-        setPressed(Key(QStringLiteral("Sup")), false);
-    }
+    ShiftText(true);
 }
 
 void frmMaPuskice::mnuChangeCase(bool upper)
