@@ -5,8 +5,6 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStringList>
 
 namespace ModManifest {
@@ -15,20 +13,6 @@ QString ProgramVersion()
 {
     return QStringLiteral(ORVALIS_VERSION);
 }
-
-namespace {
-
-void centreOnScreen(QWidget &window)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
-
-} // namespace
 
 int Main()
 {
@@ -43,8 +27,7 @@ int Main()
     if (!frame.Form_Load(commandLine))
         return 0;
     QObject::connect(&frame, &frmMain::Unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    centreOnScreen(frame);
-    frame.show();
+    frame.ShowAfterLoad();
     return QApplication::exec();
 }
 

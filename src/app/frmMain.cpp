@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -264,6 +265,9 @@ shell::NotepadSink *frmMain::Notepad()
     return frmMaPuskice::Instance();
 }
 
+// Nothing to show until the units converter exists.
+void frmMain::ShowUnitsConverter() {}
+
 QList<frmFunc *> frmMain::GraphWindows() const
 {
     QList<frmFunc *> windows;
@@ -281,15 +285,70 @@ void frmMain::ShowGraphWindow(frmFunc *window)
     connect(window, &frmFunc::zoomDisplayChanged, this, &frmMain::ShowZoomDisplay);
     connect(window, &frmFunc::movedTextChanged, this, [this](const QString &text) { Movetext = text; });
     const QSize design = window->size();
+    const QList<QMdiSubWindow *> before = MDIClient->subWindowList(QMdiArea::CreationOrder);
     QMdiSubWindow *sub = MDIClient->addSubWindow(window);
     sub->setWindowIcon(ProgramIcon());
+    // The frame's File > Close owns Ctrl+W; the child window's own menu keeps Ctrl+F4.
+    if (QMenu *menu = sub->systemMenu())
+        for (QAction *item : menu->actions()) {
+            QList<QKeySequence> keys = item->shortcuts();
+            if (keys.removeAll(QKeySequence(QStringLiteral("Ctrl+W"))) > 0)
+                item->setShortcuts(keys);
+        }
     // The window's own size plus the child window's title bar and borders.
     sub->resize(design + (sub->sizeHint() - window->sizeHint()));
+    sub->move(CascadePosition(before.isEmpty() ? nullptr : before.last(), sub->size()));
     window->show();
     MDIClient->setActiveSubWindow(sub);
-    // A window wider than the area is pushed left to fit; keep its title bar in reach.
-    if (sub->x() < 0 || sub->y() < 0)
-        sub->move(std::max(sub->x(), 0), std::max(sub->y(), 0));
+}
+
+QPoint frmMain::CascadePosition(const QMdiSubWindow *previous, const QSize &size) const
+{
+    if (!previous)
+        return {0, 0};
+    // One title bar down and to the right of the window opened before it;
+    // back to the top left corner when it would no longer fit in the area.
+    const int step = previous->height() - previous->widget()->height();
+    const QPoint next = previous->pos() + QPoint(step, step);
+    const QSize area = MDIClient->viewport()->size();
+    if (next.x() + size.width() > area.width() || next.y() + size.height() > area.height())
+        return {0, 0};
+    return next;
+}
+
+void frmMain::ShowAfterLoad()
+{
+    // The first graph window has maximized the frame already; a frame that is
+    // not maximized opens in the middle of the screen.
+    if (windowState() & Qt::WindowMaximized) {
+        showMaximized();
+        return;
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+void frmMain::FitBandsToScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Room for a row's bands inside the frame's borders and the bands' handles.
+    const int room = screen->availableGeometry().width() - 64;
+    const QList<QList<int>> rows = Band3BeginsNewRow() ? QList<QList<int>>{{1, 2}, {3, 4}}
+                                                       : QList<QList<int>>{{1, 2, 3, 4}};
+    for (const QList<int> &row : rows) {
+        double wanted = 0;
+        for (int band : row)
+            wanted += pixelsOf(bandWidth_[band]);
+        const double scale = wanted > room ? room / wanted : 1.0;
+        for (int band : row)
+            Band(band)->setMinimumWidth(static_cast<int>(pixelsOf(bandWidth_[band]) * scale));
+    }
 }
 
 void frmMain::GraphWindowActivated(QMdiSubWindow *sub)
@@ -342,9 +401,16 @@ QMenu *frmMain::createPopupMenu()
 bool frmMain::Form_Load(const QString &commandLine)
 {
     if (!instanceLock_.acquire()) {
-        vb::MsgBox(vb::ProgramName() + QStringLiteral(" is already running!"), vb::vbExclamation | vb::vbOKOnly,
-                   QStringLiteral("Orvalis Warning"));
-        return false;
+        if (instanceLock_.heldByAnotherCopy()) {
+            vb::MsgBox(vb::ProgramName() + QStringLiteral(" is already running!"), vb::vbExclamation | vb::vbOKOnly,
+                       QStringLiteral("Orvalis Warning"));
+            return false;
+        }
+        // No copy runs, but the lock cannot be taken: start, unprotected.
+        vb::MsgBox(QStringLiteral("The lock that keeps a second copy of ") + vb::ProgramName() +
+                       QStringLiteral(" from starting could not be taken (") + vb::RuntimeFolder() +
+                       QStringLiteral("). A second copy will not be refused."),
+                   vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Orvalis Warning"));
     }
     commandLine_ = commandLine;
     TryStep([&] {
@@ -355,6 +421,8 @@ bool frmMain::Form_Load(const QString &commandLine)
     TryStep([&] { ShowBandsAsTicked(); });
     // A row count that is not a number leaves band 3 as designed, on a row of its own.
     TryStep([&] { SetBand3NewRow(vb::CDbl(savedRows_) != 1); });
+    // Stored widths never make the frame wider than the screen.
+    TryStep([&] { FitBandsToScreen(); });
     TryStep([&] { mnuFile_Click(0); });
     TryStep([&] { mnuFile[15]->setText(QStringLiteral("E&xit\tAlt+F4")); });
     TryStep([&] { clsResize().ResizeBar(this); });
@@ -523,6 +591,7 @@ void frmMain::BuildMenus()
 void frmMain::BuildFileMenu()
 {
     mnuFile0 = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile0->setToolTipsVisible(true); // a long recent function shows whole
     mnuFile0->setObjectName(QStringLiteral("mnuFile0"));
     QMenu *m = mnuFile0;
     const auto item = [&](int i, const char *caption, const QKeySequence &key = {}) {
@@ -659,6 +728,7 @@ void frmMain::BuildExamplesMenu()
 void frmMain::BuildWindowMenu()
 {
     mnuWin0 = menuBar()->addMenu(QStringLiteral("&Window"));
+    mnuWin0->setToolTipsVisible(true);
     mnuWin0->setObjectName(QStringLiteral("mnuWin0"));
     QMenu *m = mnuWin0;
     mnuWin[1] = addItem(m, itemName("mnuWin", 1), QStringLiteral("&Tile"));

@@ -64,8 +64,12 @@ public:
     void RefreshStatusBar() override;
     void MaximizeMainWindow() override;
     shell::NotepadSink *Notepad() override;
+    void ShowUnitsConverter() override;
     // Puts a new graph window into the frame and activates it (the window factory's last step).
     void ShowGraphWindow(frmFunc *window);
+    // Shows the frame once it has loaded: maximized when its first graph
+    // window maximized it, else in the middle of the screen.
+    void ShowAfterLoad();
 
     // The items of the File menu's recent-functions list.
     modRecent::RecentMenu RecentFunctionsMenu() const override;
@@ -182,11 +186,16 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireToolsCommands();
+    void WireGeometryCommands();
     void WireNotepadCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();
     void ApplyBandWidth(int band, float twips);
+    void FitBandsToScreen();
+    // Where a new graph window of that size opens, after the one opened before it.
+    QPoint CascadePosition(const QMdiSubWindow *previous, const QSize &size) const;
     void ShowBandsAsTicked();
     void SetBand3NewRow(bool newRow);
 

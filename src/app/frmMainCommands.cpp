@@ -14,6 +14,7 @@
 #include "shell/TryStep.h"
 #include "graph/GraphSettings.h"
 #include "graph/frmFunc.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -67,6 +68,8 @@ void frmMain::WireCommands()
                 Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
         }
     }
+    WireToolsCommands();
+    WireGeometryCommands();
     WireNotepadCommands();
 }
 
@@ -446,8 +449,9 @@ void frmMain::RefreshWindowList()
     for (int i = 0; i < windows.size(); ++i) {
         frmFunc *w = windows[i];
         const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
-        QString caption = w->windowTitle();
-        auto *item = new QAction(number + caption.replace(u'&', QStringLiteral("&&")), mnuWin0);
+        const QString caption = w->windowTitle();
+        auto *item = new QAction(number + vb::ElidedInMiddle(caption).replace(u'&', QStringLiteral("&&")), mnuWin0);
+        item->setToolTip(caption);
         item->setObjectName(QStringLiteral("WindowList"));
         item->setCheckable(true);
         item->setChecked(w == active);

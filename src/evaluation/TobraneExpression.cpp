@@ -13,15 +13,8 @@ namespace Tobrane {
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+using vb::IsAsciiDigit;
+using vb::IsAsciiLetter;
 
 // The superscript two and three are one-character function names.
 bool isSuperscriptName(QChar c)
@@ -155,11 +148,11 @@ private:
     {
         skipBlanks();
         const QChar c = peek();
-        if (isDigit(c) || c == u'.' || c == u',')
+        if (IsAsciiDigit(c) || c == u'.' || c == u',')
             number();
         else if (isOpener(c))
             bracketed();
-        else if (isLetter(c) || isSuperscriptName(c))
+        else if (IsAsciiLetter(c) || isSuperscriptName(c))
             name();
         else
             fail(c.isNull() ? "Operand missing" : "Syntax error");
@@ -188,57 +181,14 @@ private:
 
     void number()
     {
-        // Reused between numbers: a number text is usually short, but a long
-        // run of digits is a number too.
-        static thread_local std::string digits;
-        digits.clear();
-        int wholeDigits = 0;     // significant digits before the separator
-        int leadingFraction = 0; // zeros after the separator before the first other digit
-        bool nonZeroSeen = false;
-        bool hasDigits = false;
-        for (; isDigit(peek()); ++pos_, hasDigits = true) {
-            nonZeroSeen = nonZeroSeen || peek() != u'0';
-            wholeDigits += nonZeroSeen ? 1 : 0;
-            digits += static_cast<char>(peek().unicode());
-        }
-        if (peek() == u'.' || peek() == u',') {
-            digits += '.';
-            for (++pos_; isDigit(peek()); ++pos_, hasDigits = true) {
-                if (!nonZeroSeen && peek() == u'0')
-                    ++leadingFraction;
-                nonZeroSeen = nonZeroSeen || peek() != u'0';
-                digits += static_cast<char>(peek().unicode());
-            }
-        }
-        if (!hasDigits)
+        const vb::ScannedNumber number =
+            vb::ScanNumber(text_, pos_, {.sign = false, .commaSeparator = true, .exponentD = false});
+        pos_ = number.end;
+        if (!number.hasDigits)
             fail("Number expected");
-        long exponent = 0;
-        if (peek() == u'e' || peek() == u'E') {
-            qsizetype j = pos_ + 1;
-            const bool negativeExponent = j < text_.size() && text_[j] == u'-';
-            if (j < text_.size() && (text_[j] == u'+' || text_[j] == u'-'))
-                ++j;
-            if (j < text_.size() && isDigit(text_[j])) {
-                digits += negativeExponent ? "e-" : "e";
-                for (pos_ = j; isDigit(peek()); ++pos_) {
-                    digits += static_cast<char>(peek().unicode());
-                    exponent = std::min(exponent * 10 + (peek().unicode() - u'0'), 1000000L);
-                }
-                if (negativeExponent)
-                    exponent = -exponent;
-            }
-        }
-        double value = 0;
-        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (parsed.ec == std::errc::result_out_of_range) {
-            // Too small reads 0; too large is an overflow.
-            const long magnitude = wholeDigits > 0 ? wholeDigits - 1 + exponent : exponent - leadingFraction - 1;
-            if (nonZeroSeen && magnitude > 0)
-                vb::Raise(vb::errOverflow);
-            value = 0;
-        } else if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
-            fail("Number expected");
-        }
+        if (number.overflow)
+            vb::Raise(vb::errOverflow);
+        const double value = number.value;
         push(Op::Constant, value);
     }
 
@@ -252,7 +202,7 @@ private:
             upper[length++] = peek().unicode();
             ++pos_;
         } else {
-            for (; isLetter(peek()) || isDigit(peek()); ++pos_) {
+            for (; IsAsciiLetter(peek()) || IsAsciiDigit(peek()); ++pos_) {
                 if (length < kMaxName)
                     upper[length] = peek().toUpper().unicode();
                 ++length;

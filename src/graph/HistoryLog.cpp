@@ -25,8 +25,22 @@ QString TangentWord(bool normal)
     return normal ? QStringLiteral("Normal") : QStringLiteral("Tangent");
 }
 
+// A path that exists but is no regular file (a folder, a FIFO, a device) is
+// neither read nor written: opening a FIFO would wait for a writer forever.
+bool RefuseIfNotRegular(QString *error)
+{
+    const QFileInfo info(FilePath());
+    if (!info.exists() || info.isFile())
+        return false;
+    if (error)
+        *error = QStringLiteral("not a regular file");
+    return true;
+}
+
 bool WriteWhole(const QByteArray &bytes, QString *error)
 {
+    if (RefuseIfNotRegular(error))
+        return false;
     QSaveFile file(FilePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
@@ -111,22 +125,55 @@ QString Read()
     return QString::fromUtf8(file.readAll());
 }
 
+Tail ReadTail(qint64 maxBytes)
+{
+    Tail tail;
+    QFile file(FilePath());
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return tail;
+    const qint64 size = file.size();
+    if (size <= maxBytes) {
+        tail.text = QString::fromUtf8(file.readAll());
+        return tail;
+    }
+    file.seek(size - maxBytes);
+    const QByteArray bytes = file.read(maxBytes);
+    // Whole entries only: start after the first underline line that ends in the piece.
+    const QByteArray underlineEnd = QByteArray(36, '_') + "\r\n";
+    qsizetype start = bytes.indexOf(underlineEnd);
+    start = start < 0 ? bytes.indexOf('\n') + 1 : start + underlineEnd.size();
+    tail.text = QString::fromUtf8(bytes.mid(start));
+    tail.olderLeftOut = true;
+    return tail;
+}
+
+QString OlderEntriesNote()
+{
+    return QStringLiteral("(Older entries are kept in GraphLog.txt.)");
+}
+
 bool Append(const QString &entry, const QString &fallbackText, QString *error)
 {
-    QByteArray bytes;
-    QFile current(FilePath());
-    if (current.exists()) {
-        if (!current.open(QIODevice::ReadOnly)) {
-            if (error)
-                *error = current.errorString();
-            return false;
-        }
-        bytes = current.readAll();
-        current.close();
-    } else {
-        bytes = fallbackText.toUtf8();
+    if (RefuseIfNotRegular(error))
+        return false;
+    QFile file(FilePath());
+    if (!file.exists())
+        return WriteWhole((fallbackText + entry).toUtf8(), error);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (error)
+            *error = file.errorString();
+        return false;
     }
-    return WriteWhole(bytes + entry.toUtf8(), error);
+    const qint64 before = file.size();
+    const QByteArray bytes = entry.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        // Nothing half-written stays behind.
+        file.resize(before);
+        return false;
+    }
+    return true;
 }
 
 bool Clear(QString *error)

@@ -46,12 +46,26 @@ QString Zagrade(const QString &text);
 // A point typed with a decimal comma reads as with a point.
 QString ValueText(const QString &text, const QString &point);
 
-// The log's text ("" when it is missing or unreadable).
+// The log's text ("" when it is missing, unreadable or not a regular file).
 QString Read();
 
-// Appends the entry. A missing log is first created with fallbackText (the
-// log as the calling window last showed it). The file is replaced only once
-// the new text is complete. False, with the reason, when it could not be written.
+// What a history pane shows of a long log: its newest whole entries within
+// maxBytes, and whether older entries were left out. A log used for years
+// is long; a pane never loads all of it.
+constexpr qint64 kPaneBytes = 512 << 10;
+struct Tail {
+    QString text;
+    bool olderLeftOut = false;
+};
+Tail ReadTail(qint64 maxBytes = kPaneBytes);
+// The first line of a pane that shows only the newest entries.
+QString OlderEntriesNote();
+
+// Appends the entry to the end of the log, in place: the entries before it
+// are never rewritten. A missing log is first created with fallbackText (the
+// log as the calling window last showed it). A failed append leaves the log
+// as it was. False, with the reason, when it could not be written (a log
+// that is not a regular file, a FIFO or a device, is never written).
 bool Append(const QString &entry, const QString &fallbackText, QString *error = nullptr);
 
 // Empties the log (creating it when missing). False, with the reason, on failure.

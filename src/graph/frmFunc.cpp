@@ -80,10 +80,7 @@ constexpr std::uint32_t kTangentColour = 0x2352F1;
 
 QComboBox *FormulaBox(const QString &name, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox *box = vb::TypedComboBox(parent, name);
     box->setMaxVisibleItems(16);
     return box;
 }
@@ -268,10 +265,7 @@ void frmFunc::BuildInputPane()
     });
     connect(txtX, &QComboBox::activated, this, [this] { txtX_Click(); });
 
-    C1 = new QComboBox(Frame2);
-    C1->setObjectName(QStringLiteral("C1"));
-    C1->setEditable(true);
-    C1->setInsertPolicy(QComboBox::NoInsert);
+    C1 = vb::TypedComboBox(Frame2, QStringLiteral("C1"));
     C1->setEditText(QStringLiteral("Functions"));
     C1->setToolTip(QStringLiteral("Insert a function name"));
     C1->setFocusPolicy(Qt::NoFocus); // a name goes into the field that had the focus
@@ -413,7 +407,9 @@ void frmFunc::Form_Load()
 
 void frmFunc::LoadHistoryPane()
 {
-    rtb->setPlainText(HistoryLog::Read());
+    const HistoryLog::Tail tail = HistoryLog::ReadTail();
+    historyNoteShown_ = tail.olderLeftOut;
+    rtb->setPlainText(tail.olderLeftOut ? HistoryLog::OlderEntriesNote() + u'\n' + tail.text : tail.text);
     // The newest entry in view.
     rtb->moveCursor(QTextCursor::End);
     rtb->ensureCursorVisible();

@@ -467,6 +467,9 @@ private:
     QString ValueAtPointText(const QString &text, const QString &point, int decimals);
     // Every open graph window's pane shows the log as it now is.
     void ReloadHistoryPanes();
+    void ForEachHistoryPane(const std::function<void(frmFunc &)> &action);
+    void AppendToHistoryPane(const QString &entry);
+    QString PaneLogText() const;
 
     // ---- private view state -----------------------------------------------------
 
@@ -500,4 +503,8 @@ private:
     bool redrawPending_ = false; // a redraw was asked for while a drawing ran
     bool deletePending_ = false; // closed while a drawing ran: deleted once it has ended
     bool leavingFormulaBox_ = false; // the function box is losing the focus
+    // Counts the clears of the drawing area: a running plot whose pen was put
+    // down before a clear (a zoom, a move) lifts it instead of joining across.
+    unsigned pictureGeneration_ = 0;
+    bool historyNoteShown_ = false; // the pane's first line says older entries were left out
 };

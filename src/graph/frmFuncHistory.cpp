@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -87,19 +89,53 @@ void frmFunc::WriteHistoryEntry(const TangentRequest &request, int kind, const Q
         lines = HistoryLog::FunctionLines(kind, LogYText, LogXText);
     }
     QString error;
-    if (!HistoryLog::Append(HistoryLog::EntryText(lines), WithLogLineEnds(rtb->toPlainText()), &error))
+    const QString entry = HistoryLog::EntryText(lines);
+    if (HistoryLog::Append(entry, PaneLogText(), &error)) {
+        ForEachHistoryPane([&](frmFunc &w) { w.AppendToHistoryPane(entry); });
+    } else {
         ReportLogFailure(error);
-    ReloadHistoryPanes();
+        ReloadHistoryPanes();
+    }
     ClearRequestFlags();
+}
+
+void frmFunc::ForEachHistoryPane(const std::function<void(frmFunc &)> &action)
+{
+    action(*this);
+    if (shell::Workbench *services = shell::Services())
+        for (frmFunc *w : services->GraphWindows())
+            if (w != this)
+                action(*w);
 }
 
 void frmFunc::ReloadHistoryPanes()
 {
-    LoadHistoryPane();
-    if (shell::Workbench *services = shell::Services())
-        for (frmFunc *w : services->GraphWindows())
-            if (w != this)
-                w->LoadHistoryPane();
+    ForEachHistoryPane([](frmFunc &w) { w.LoadHistoryPane(); });
+}
+
+// The new entry goes to the end of the pane; the log itself is never read
+// again for it. A pane grown far beyond what it loads starts again from the log.
+void frmFunc::AppendToHistoryPane(const QString &entry)
+{
+    if (rtb->document()->characterCount() > 2 * HistoryLog::kPaneBytes) {
+        LoadHistoryPane();
+        return;
+    }
+    QTextCursor end(rtb->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    rtb->moveCursor(QTextCursor::End);
+    rtb->ensureCursorVisible();
+}
+
+// The log as this pane shows it, with the log's line ends (without the note
+// on older entries): what a missing log is started again from.
+QString frmFunc::PaneLogText() const
+{
+    QString text = rtb->toPlainText();
+    if (historyNoteShown_)
+        text = text.section(u'\n', 1);
+    return WithLogLineEnds(text);
 }
 
 void frmFunc::mnuclhistory()

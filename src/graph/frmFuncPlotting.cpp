@@ -95,7 +95,11 @@ QString LineText(double slope, double intercept)
 
 class frmFunc::Canvas : public plot::PlotCanvas {
 public:
-    Canvas(frmFunc &w, bool renewWidth) : w_(w), box_(*w.pDraw), renewWidth_(renewWidth) { sinceYield_.start(); }
+    Canvas(frmFunc &w, bool renewWidth)
+        : w_(w), box_(*w.pDraw), renewWidth_(renewWidth), penGeneration_(w.pictureGeneration_)
+    {
+        sinceYield_.start();
+    }
 
     double Width() const override { return box_.ScaleWidth(); }
     double Height() const override { return box_.ScaleHeight(); }
@@ -106,8 +110,17 @@ public:
     {
         box_.SetCurrentX(px);
         box_.SetCurrentY(py);
+        penGeneration_ = w_.pictureGeneration_;
     }
-    void DrawTo(double px, double py) override { box_.LineTo(px, py, w_.Graph_Clr); }
+    // A line from where this plot put the pen; after a clear of the area
+    // (the view changed under the plot) the pen only moves.
+    void DrawTo(double px, double py) override
+    {
+        if (penGeneration_ != w_.pictureGeneration_)
+            MoveTo(px, py);
+        else
+            box_.LineTo(px, py, w_.Graph_Clr);
+    }
     void SetSegmentInvisible(bool invisible) override { box_.SetDrawStyle(invisible ? vb::vbInvisible : vb::vbSolid); }
     void BeforeKeptSample() override
     {
@@ -129,6 +142,7 @@ private:
     vb::PictureBox &box_;
     bool renewWidth_;
     QElapsedTimer sinceYield_;
+    unsigned penGeneration_;
 };
 
 // ---- pen, colour, progress -------------------------------------------------------------------

@@ -48,6 +48,7 @@ void frmFunc::ClearPicture()
 {
     pDraw->SetPicture(QImage());
     pDraw->Cls();
+    ++pictureGeneration_;
 }
 
 void frmFunc::RecomputeMoveOffsets()

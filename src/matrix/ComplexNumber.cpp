@@ -4,6 +4,7 @@
 
 #include <QStringView>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,16 +14,9 @@ const QString kRectangularDescription = QStringLiteral("You must enter a valid c
 const QString kPolarDescription = QStringLiteral("You must enter a valid complex number in polar form.");
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
+using vb::IsAsciiDigit;
 // Any ASCII letter stands for the imaginary unit (j, i, ...).
-bool isLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+using vb::IsAsciiLetter;
 
 bool isSign(QChar c)
 {
@@ -74,35 +68,16 @@ bool scanUndefined(QStringView s, qsizetype &i, double &value)
 // point and for a number too large for a double.
 bool scanNumber(QStringView s, qsizetype &i, double &value)
 {
-    const qsizetype start = i;
-    int digits = 0;
-    for (; i < s.size() && isDigit(s[i]); ++i)
-        ++digits;
-    if (i < s.size() && s[i] == u'.') {
-        ++i;
-        if (digits == 1 && s[start] == u'1' && scanUndefined(s, i, value))
-            return true;
-        for (; i < s.size() && isDigit(s[i]); ++i)
-            ++digits;
+    qsizetype afterPoint = i + 2;
+    if (s.mid(i).startsWith(u"1.") && scanUndefined(s, afterPoint, value)) {
+        i = afterPoint;
+        return true;
     }
-    if (digits == 0)
-        return false;
-    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
-        qsizetype j = i + 1;
-        if (j < s.size() && isSign(s[j]))
-            ++j;
-        if (j < s.size() && isDigit(s[j])) {
-            while (j < s.size() && isDigit(s[j]))
-                ++j;
-            i = j;
-        }
-    }
-    try {
-        value = vb::Val(s.mid(start, i - start).toString());
-    } catch (const vb::RuntimeError &) {
-        return false;
-    }
-    return true;
+    const vb::ScannedNumber number = vb::ScanNumber(s, i);
+    // A lone point is taken too, so the reading goes on after it.
+    i = std::max(number.end, i + 1);
+    value = number.value;
+    return number.hasDigits && !number.overflow;
 }
 
 struct Token {
@@ -180,13 +155,13 @@ Parsed parseRectangular(QStringView s)
                 return {ComplexNumber::errTooManySigns};
             tokens.append({c == u'-' ? Token::Minus : Token::Plus});
             ++i;
-        } else if (isDigit(c) || c == u'.') {
+        } else if (IsAsciiDigit(c) || c == u'.') {
             double value = 0;
             if (scanNumber(s, i, value))
                 tokens.append({Token::Number, value});
             else
                 malformed = true;
-        } else if (isLetter(c)) {
+        } else if (IsAsciiLetter(c)) {
             if (++units == 2)
                 return {ComplexNumber::errTooManyUnits};
             tokens.append({Token::Unit});
@@ -208,7 +183,7 @@ bool readRealNumber(QStringView s, double &value)
     const double sign = !s.isEmpty() && s[0] == u'-' ? -1.0 : 1.0;
     if (!s.isEmpty() && isSign(s[0]))
         ++i;
-    if (i >= s.size() || !(isDigit(s[i]) || s[i] == u'.'))
+    if (i >= s.size() || !(IsAsciiDigit(s[i]) || s[i] == u'.'))
         return false;
     double magnitude = 0;
     if (!scanNumber(s, i, magnitude) || i != s.size())

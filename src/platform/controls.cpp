@@ -2,6 +2,7 @@
 
 #include "qtcolor.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -10,6 +11,25 @@
 #include <cmath>
 
 namespace vb {
+
+QComboBox *TypedComboBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
+}
+
+QString ElidedInMiddle(const QString &text, int maxChars)
+{
+    if (text.size() <= maxChars || maxChars < 3)
+        return text;
+    const qsizetype head = (maxChars - 1) / 2;
+    const qsizetype tail = maxChars - 1 - head;
+    return text.left(head) + u'\u2026' + text.right(tail);
+}
 
 namespace {
 

@@ -9,10 +9,21 @@
 #include <QString>
 #include <cstdint>
 
+class QComboBox;
 class QKeyEvent;
 class QMouseEvent;
+class QWidget;
 
 namespace vb {
+
+// An editable combo box whose text is exactly what the user typed: nothing
+// is completed from its list or added to it behind the user's back. Every
+// editable combo box of the program is made here.
+QComboBox *TypedComboBox(QWidget *parent, const QString &name);
+
+// A text as a menu item or list entry shows it when it may be long: beyond
+// maxChars its middle is left out ("…"), so the menu keeps its width.
+QString ElidedInMiddle(const QString &text, int maxChars = 64);
 
 // Screen units: 15 twips to a pixel (96 pixels per inch), 567 twips to a
 // centimetre.

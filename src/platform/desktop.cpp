@@ -89,6 +89,7 @@ SingleInstanceLock::~SingleInstanceLock() = default;
 
 bool SingleInstanceLock::acquire()
 {
+    heldByAnother_ = false;
     if (lock_->isLocked())
         return true;
     if (lock_->tryLock(0))
@@ -98,8 +99,13 @@ bool SingleInstanceLock::acquire()
     if (lock_->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, app;
-        if (!lock_->getLockInfo(&pid, &host, &app) && lock_->removeStaleLockFile())
-            return lock_->tryLock(0);
+        if (lock_->getLockInfo(&pid, &host, &app)) {
+            // Readable and not stale: its owner runs.
+            heldByAnother_ = true;
+            return false;
+        }
+        if (lock_->removeStaleLockFile() && lock_->tryLock(0))
+            return true;
     }
     return false;
 }

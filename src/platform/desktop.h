@@ -36,10 +36,15 @@ public:
     ~SingleInstanceLock();
     // True when this copy now holds the lock (no other copy runs).
     bool acquire();
+    // After a failed acquire: true when a running copy holds the lock, false
+    // when the lock could not be taken for another reason (a lock file that
+    // cannot be replaced, a folder in its place, a folder that cannot be written).
+    bool heldByAnotherCopy() const { return heldByAnother_; }
     void release();
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    bool heldByAnother_ = false;
 };
 
 } // namespace vb

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,17 +21,13 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
-// The window the user is working in (a tool window of its own gets its
-// dialogs, and the focus goes back there afterwards), else the main frame.
+// The window the user works in (a tool window too), so that a box never
+// sends it behind the frame; the frame when no window is active.
 QWidget *parentWidget()
 {
-    QWidget *active = QApplication::activeWindow();
-    if (active && dialogParent && active != dialogParent && active->windowType() != Qt::Popup &&
-        active->window()->parentWidget() == dialogParent)
+    if (QWidget *active = QApplication::activeWindow())
         return active;
-    if (dialogParent)
-        return dialogParent;
-    return active;
+    return dialogParent;
 }
 
 QMessageBox::Icon iconOf(int buttons)
@@ -157,7 +154,8 @@ public:
 
     bool printSetup() override
     {
-        QPrintDialog dialog(&Printer(), parentWidget());
+        // Chooses the page and printer settings only: nothing is printed here.
+        QPageSetupDialog dialog(&Printer(), parentWidget());
         return dialog.exec() == QDialog::Accepted;
     }
 

@@ -150,11 +150,6 @@ bool isStripped(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // The text without the blanks, tabs and line feeds the leading-number rule skips.
 QString stripBlanks(const QString &text)
 {
@@ -202,83 +197,6 @@ bool readRadix(const QString &s, qsizetype &end, double &value)
     return true;
 }
 
-struct Scan {
-    qsizetype end = 0;       // characters taken
-    std::string number;      // sign, digits, '.', 'e', exponent in C form
-    bool hasDigits = false;  // mantissa has at least one digit
-    std::string mantissa;    // the number without its exponent
-    long exponent = 0;
-};
-
-// The longest leading decimal number of s (blanks already removed).
-Scan scanDecimal(const QString &s)
-{
-    Scan r;
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-        if (s[i] == u'-')
-            r.number += '-';
-        ++i;
-    }
-    for (; i < s.size() && isDigit(s[i]); ++i) {
-        r.number += static_cast<char>(s[i].unicode());
-        r.hasDigits = true;
-    }
-    if (i < s.size() && s[i] == u'.') {
-        r.number += '.';
-        ++i;
-        for (; i < s.size() && isDigit(s[i]); ++i) {
-            r.number += static_cast<char>(s[i].unicode());
-            r.hasDigits = true;
-        }
-    }
-    r.mantissa = r.number;
-    if (r.hasDigits && i < s.size()) {
-        const QChar e = s[i].toUpper();
-        if (e == u'E' || e == u'D') {
-            qsizetype j = i + 1;
-            std::string exp = "e";
-            if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
-                exp += static_cast<char>(s[j++].unicode());
-            const qsizetype firstDigit = j;
-            for (; j < s.size() && isDigit(s[j]); ++j)
-                exp += static_cast<char>(s[j].unicode());
-            if (j > firstDigit) {
-                r.number += exp;
-                // Bounded so an absurd exponent cannot overflow the counter.
-                std::string digitsOnly = exp.substr(exp[1] == '+' || exp[1] == '-' ? 2 : 1);
-                if (digitsOnly.size() > 6)
-                    digitsOnly = "999999";
-                r.exponent = std::atol(digitsOnly.c_str()) * (exp[1] == '-' ? -1 : 1);
-                i = j;
-            }
-        }
-    }
-    r.end = i;
-    return r;
-}
-
-double parseScanned(const Scan &scan)
-{
-    if (!scan.hasDigits)
-        return 0;
-    double value = 0;
-    const char *first = scan.number.data();
-    const char *last = first + scan.number.size();
-    auto result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Either underflow (reads 0) or overflow (an error).
-        double mantissa = 0;
-        auto m = std::from_chars(scan.mantissa.data(), scan.mantissa.data() + scan.mantissa.size(), mantissa);
-        if (m.ec == std::errc() && (mantissa == 0 || scan.exponent < 0))
-            return 0;
-        Raise(errOverflow);
-    }
-    if (!std::isfinite(value))
-        Raise(errOverflow);
-    return value;
-}
-
 } // namespace
 
 double Val(const QString &text)
@@ -288,7 +206,10 @@ double Val(const QString &text)
     double radixValue = 0;
     if (readRadix(s, end, radixValue))
         return radixValue;
-    return parseScanned(scanDecimal(s));
+    const ScannedNumber number = ScanNumber(s, 0, {.sign = true});
+    if (number.overflow)
+        Raise(errOverflow);
+    return number.value;
 }
 
 bool IsNumeric(const QString &text)
@@ -304,8 +225,75 @@ bool IsNumeric(const QString &text)
     } catch (const RuntimeError &) {
         return false;
     }
-    const Scan scan = scanDecimal(s);
-    return scan.hasDigits && scan.end == s.size();
+    const ScannedNumber number = ScanNumber(s, 0, {.sign = true});
+    return number.hasDigits && number.end == s.size();
+}
+
+ScannedNumber ScanNumber(QStringView s, qsizetype pos, const NumberSyntax &syntax)
+{
+    ScannedNumber r;
+    // The number in the form std::from_chars reads; reused, as numbers are read often.
+    static thread_local std::string text;
+    text.clear();
+    qsizetype i = pos;
+    const auto at = [&](qsizetype k) { return k < s.size() ? s[k] : QChar(); };
+    if (syntax.sign && (at(i) == u'+' || at(i) == u'-')) {
+        if (at(i) == u'-')
+            text += '-';
+        ++i;
+    }
+    int wholeDigits = 0;     // significant digits before the separator
+    int leadingFraction = 0; // zeros after the separator before the first other digit
+    bool nonZeroSeen = false;
+    for (; IsAsciiDigit(at(i)); ++i) {
+        nonZeroSeen = nonZeroSeen || at(i) != u'0';
+        wholeDigits += nonZeroSeen ? 1 : 0;
+        text += static_cast<char>(at(i).unicode());
+        r.hasDigits = true;
+    }
+    if (at(i) == u'.' || (syntax.commaSeparator && at(i) == u',')) {
+        text += '.';
+        for (++i; IsAsciiDigit(at(i)); ++i) {
+            if (!nonZeroSeen && at(i) == u'0')
+                ++leadingFraction;
+            nonZeroSeen = nonZeroSeen || at(i) != u'0';
+            text += static_cast<char>(at(i).unicode());
+            r.hasDigits = true;
+        }
+    }
+    r.end = i;
+    if (!r.hasDigits)
+        return r;
+    long exponent = 0;
+    const QChar e = at(i).toUpper();
+    if (e == u'E' || (syntax.exponentD && e == u'D')) {
+        qsizetype j = i + 1;
+        const bool negative = at(j) == u'-';
+        if (at(j) == u'+' || at(j) == u'-')
+            ++j;
+        if (IsAsciiDigit(at(j))) {
+            text += negative ? "e-" : "e";
+            for (; IsAsciiDigit(at(j)); ++j) {
+                text += static_cast<char>(at(j).unicode());
+                // Bounded so an absurd exponent cannot overflow the counter.
+                exponent = std::min(exponent * 10 + (at(j).unicode() - u'0'), 1000000L);
+            }
+            if (negative)
+                exponent = -exponent;
+            r.end = j;
+        }
+    }
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), r.value);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Too small reads 0; too large is an overflow.
+        const long magnitude = wholeDigits > 0 ? wholeDigits - 1 + exponent : exponent - leadingFraction - 1;
+        r.overflow = nonZeroSeen && magnitude > 0;
+        r.value = 0;
+    } else if (!std::isfinite(r.value)) {
+        r.overflow = true;
+        r.value = 0;
+    }
+    return r;
 }
 
 QString TypedNumberText(const QString &text)

@@ -91,6 +91,27 @@ double Val(const QString &text);
 // True when the whole text (blanks around it allowed) is one number.
 bool IsNumeric(const QString &text);
 
+// The one scanner of decimal number texts, for every reader of numbers
+// (the leading-number rule, the evaluators, the complex-number parser).
+inline bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+// How a number may be written where it is read.
+struct NumberSyntax {
+    bool sign = false;           // a leading "+" or "-"
+    bool commaSeparator = false; // "," as the decimal separator as well as "."
+    bool exponentD = true;       // "D" as well as "E" starts the exponent (either case)
+};
+struct ScannedNumber {
+    qsizetype end = 0;      // the position after the number
+    bool hasDigits = false; // false: there is no number (at most a sign or a separator)
+    double value = 0;       // a magnitude too small for a double reads 0
+    bool overflow = false;  // too large for a double
+};
+// Reads the number that starts at pos: digits with at most one separator,
+// then an exponent letter with an optional sign and digits (without digits
+// the letter is not part of the number).
+ScannedNumber ScanNumber(QStringView s, qsizetype pos, const NumberSyntax &syntax = {});
+
 // A number the user typed into a box: "," counts as the decimal separator
 // as "." does; otherwise the leading-number rule and IsNumeric.
 QString TypedNumberText(const QString &text);

@@ -36,14 +36,11 @@ void PowerFieldSource::SetActive(PowerFieldSource *source)
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+using vb::IsAsciiDigit;
 
 bool endsInDigit(const QString &text)
 {
-    return !text.isEmpty() && isDigit(text.back());
+    return !text.isEmpty() && IsAsciiDigit(text.back());
 }
 
 // Arithmetic that fails where the original arithmetic raised an error.
@@ -347,7 +344,7 @@ double Evaluator::ReadBase(QStringView &w, bool &failed)
             const QStringView inner = FindMatchingBracket(w);
             return EvalSum(inner);
         }
-        if (isDigit(c))
+        if (IsAsciiDigit(c))
             return ParseNumber(w);
     } catch (const vb::RuntimeError &) {
         failed = true;
@@ -366,7 +363,7 @@ double Evaluator::ParseNumber(QStringView &text)
     qsizetype i = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (isDigit(c)) {
+        if (IsAsciiDigit(c)) {
             digits += static_cast<char>(c.unicode());
         } else if (c == u',') {
             if (separatorSeen) {

@@ -60,6 +60,9 @@ public:
     virtual void MaximizeMainWindow() = 0;
     // The notepad, created on first use; null when it cannot be had.
     virtual NotepadSink *Notepad() = 0;
+    // Shows the units converter (modeless, owned by the frame; brought
+    // forward when it is already open).
+    virtual void ShowUnitsConverter() = 0;
 };
 
 // The registered implementation; null when there is none.

@@ -3,6 +3,8 @@
 #include "shell/Workbench.h"
 #include "shell/modRegisryAll.h"
 
+#include "platform/controls.h"
+
 #include <QAction>
 
 namespace modRecent {
@@ -29,16 +31,22 @@ QAction *item(const RecentMenu &menu, int i)
     return i >= 1 && i <= menu.items.size() ? menu.items[i - 1] : nullptr;
 }
 
+// The whole entry; the item shows a long one shortened, and whole as its tooltip.
 QString caption(const RecentMenu &menu, int i)
 {
     const QAction *a = item(menu, i);
-    return a ? a->text() : QString();
+    if (!a)
+        return QString();
+    return a->data().isValid() ? a->data().toString() : a->text();
 }
 
 void setCaption(const RecentMenu &menu, int i, const QString &text)
 {
-    if (QAction *a = item(menu, i))
-        a->setText(text);
+    if (QAction *a = item(menu, i)) {
+        a->setData(text);
+        a->setText(vb::ElidedInMiddle(text));
+        a->setToolTip(text);
+    }
 }
 
 void show(QAction *a)

@@ -7,7 +7,9 @@
 #include "platform/paths.h"
 #include "support/scripted_responder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -146,7 +148,12 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
     emit frame.mnuFile0->aboutToShow();
     emit frame.mnuttols0->aboutToShow();
     EXPECT_TRUE(frame.mnuFile[6]->isEnabled());
-    EXPECT_FALSE(frame.mnuTools[3]->isEnabled());
+    // A Cartesian-only item whose window does not exist yet stays disabled.
+    for (int i : {3, 4, 5, 6, 9}) {
+        if (!frame.mnuTools[i]->property("wired").toBool()) {
+            EXPECT_FALSE(frame.mnuTools[i]->isEnabled()) << i;
+        }
+    }
 }
 
 TEST_F(FrameTest, EnablingFollowsTheWindowsKindOnceACommandIsWired)
@@ -208,6 +215,35 @@ TEST_F(FrameTest, ACrashedEarlierCopyDoesNotBlockTheStart)
     stale.close();
     Start();
     EXPECT_EQ(modNew::GraphWindowCount, 1);
+}
+
+// A lock that cannot be taken although no copy runs (here a folder in its
+// place) does not keep the program from starting: it warns and starts.
+TEST_F(FrameTest, ALockThatCannotBeTakenWarnsAndStarts)
+{
+    ASSERT_TRUE(QDir().mkpath(vb::RuntimeFolder() + "/orvalis.lock"));
+    Dialogs().answerMsg(vb::vbOK);
+    Start();
+    EXPECT_TRUE(Dialogs().lastMessage().startsWith("The lock that keeps a second copy of "));
+    EXPECT_EQ(Dialogs().shown().back().title, "Orvalis Warning");
+    EXPECT_EQ(modNew::GraphWindowCount, 1);
+}
+
+// The frame ends up maximized once loaded (its first graph window asks for
+// it); stored band widths never make it wider than the screen.
+TEST_F(FrameTest, TheFrameOpensMaximizedAndNoBandOutgrowsTheScreen)
+{
+    modRegisryAll::SaveSetting("TBW", "TB2", "99999");
+    frame_ = std::make_unique<frmMain>();
+    ASSERT_TRUE(frame_->Form_Load());
+    frame_->ShowAfterLoad();
+    EXPECT_TRUE(frame_->isMaximized());
+    const int screenWidth = frame_->screen()->availableGeometry().width();
+    EXPECT_LE(frame_->minimumSizeHint().width(), screenWidth);
+    EXPECT_LE(frame_->Band(2)->minimumWidth(), screenWidth);
+    EXPECT_GT(frame_->Band(2)->minimumWidth(), frame_->Band(1)->minimumWidth());
+    // The stored width is kept as it was read.
+    EXPECT_FLOAT_EQ(frame_->BandWidth(2), 99999);
 }
 
 TEST_F(FrameTest, ReplaceAll)

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -185,6 +186,61 @@ TEST_F(FrameTest, WindowMenuListsTheOpenWindows)
     FlushDeletes();
     emit frame.mnuWin0->aboutToShow();
     EXPECT_EQ(frame.findChildren<QAction *>("WindowList").size(), 2);
+}
+
+// New windows open cascaded from the one before, inside the area; one that
+// would no longer fit starts again at the top left corner.
+TEST_F(FrameTest, NewWindowsOpenCascadedInsideTheArea)
+{
+    frmMain &frame = Start();
+    frame.resize(1500, 1000);
+    OpenWindows(frame, 2);
+    const QList<frmFunc *> windows = frame.GraphWindows();
+    ASSERT_EQ(windows.size(), 3);
+    const QRect area(QPoint(0, 0), frame.MDIClient->viewport()->size());
+    const QPoint first = windows[0]->SubWindow()->pos(), second = windows[1]->SubWindow()->pos();
+    EXPECT_GT(second.x(), first.x());
+    EXPECT_GT(second.y(), first.y());
+    EXPECT_EQ(second.x() - first.x(), second.y() - first.y());
+    for (frmFunc *w : windows) {
+        const QRect placed = w->SubWindow()->geometry();
+        EXPECT_TRUE(area.contains(placed) || placed.topLeft() == QPoint(0, 0));
+    }
+}
+
+// Ctrl+W is the frame's File > Close, never claimed by a child window too.
+TEST_F(FrameTest, CtrlWClosesTheActiveGraphWindow)
+{
+    frmMain &frame = Start();
+    OpenWindows(frame, 1);
+    QApplication::setActiveWindow(&frame);
+    QTest::keyClick(frmMain::ActiveForm()->txtY, Qt::Key_W, Qt::ControlModifier);
+    FlushDeletes();
+    EXPECT_EQ(modNew::GraphWindowCount, 1);
+    EXPECT_EQ(frmMain::ActiveForm()->Tag, "Graph 1");
+}
+
+// A long caption is shown shortened in the middle, whole in its tooltip; the
+// item still stands for the whole text.
+TEST_F(FrameTest, LongCaptionsAreShortenedInTheMenus)
+{
+    frmMain &frame = Start();
+    const QString entry = "x+" + QString("1+").repeated(200) + "x ; K | Cartesian";
+    modRecent::AddRecentFunction(entry);
+    EXPECT_LE(frame.mnuRecent[1]->text().size(), 64);
+    EXPECT_TRUE(frame.mnuRecent[1]->text().startsWith("x+1+"));
+    EXPECT_TRUE(frame.mnuRecent[1]->text().endsWith("| Cartesian"));
+    EXPECT_EQ(frame.mnuRecent[1]->toolTip(), entry);
+    EXPECT_EQ(modRecent::RecentFunction(1), entry);
+    EXPECT_EQ(modRegisryAll::GetSetting("Recent Functions", "Recent1", ""), entry);
+    frame.mnuRecent[1]->trigger();
+    EXPECT_EQ(frmMain::ActiveForm()->txtY->currentText(), "x+" + QString("1+").repeated(200) + "x");
+
+    emit frame.mnuWin0->aboutToShow();
+    const QAction *item = frame.findChildren<QAction *>("WindowList").value(0);
+    ASSERT_TRUE(item);
+    EXPECT_LE(item->text().size(), 70);
+    EXPECT_EQ(item->toolTip(), frmMain::ActiveForm()->windowTitle());
 }
 
 TEST_F(FrameTest, AllWindowsCommands)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,4 +161,47 @@ TEST_F(PlotTest, TangentEntryOfACartesianFunction)
     EXPECT_TRUE(LogBytes().endsWith(
         Entry(" Normal for Y = sqr(x)\r\n X = -1; Y = -1.#IND\r\n Slope: -0.5\r\n Normal Line: x\r\n")));
     EXPECT_FALSE(w.Tngenta || w.Normalka);
+}
+
+// A log used for years is long: the panes show its newest whole entries with
+// a note on the older ones, and a plot appends its entry to the file and the
+// panes without rewriting or reloading either.
+TEST_F(PlotTest, ALongLogIsShownByItsNewestEntriesAndOnlyAppendedTo)
+{
+    QByteArray old;
+    for (int i = 0; old.size() < 3 * HistoryLog::kPaneBytes; ++i)
+        old += Entry(" Y(X) = x+" + QByteArray::number(i) + "\r\n");
+    QFile file(HistoryLog::FilePath());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+
+    frmFunc &w = Window();
+    const QString pane = w.rtb->toPlainText();
+    EXPECT_TRUE(pane.startsWith(HistoryLog::OlderEntriesNote() + "\n\n Y(X) = x+"));
+    EXPECT_LE(pane.size(), HistoryLog::kPaneBytes + 100);
+    EXPECT_TRUE(QString::fromUtf8(old).replace("\r\n", "\n").endsWith(pane.section('\n', 1)));
+
+    Draw(w, frmFunc::Cartesian, "x/2");
+    EXPECT_EQ(LogBytes(), old + Entry(" Y(X) = x/2\r\n"));
+    EXPECT_TRUE(w.rtb->toPlainText().endsWith("\n Y(X) = x/2\n ____________________________________\n"));
+    EXPECT_TRUE(w.rtb->toPlainText().startsWith(HistoryLog::OlderEntriesNote()));
+}
+
+// A log that is no regular file (here a FIFO, which would wait forever for a
+// writer) is neither read nor written: the window opens, the plot stands and
+// the failure is reported.
+TEST_F(PlotTest, ALogThatIsNoRegularFileIsRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(HistoryLog::FilePath()).path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(HistoryLog::FilePath()).constData(), 0600), 0);
+    frmFunc &w = Window();
+    EXPECT_EQ(w.rtb->toPlainText(), "");
+    Dialogs().answerMsg(vb::vbOK);
+    Draw(w, frmFunc::Cartesian, "x");
+    EXPECT_EQ(Dialogs().lastMessage(),
+              "The function history could not be written to " + HistoryLog::FilePath() + ": not a regular file");
+    EXPECT_TRUE(CurveAt(w, 2, 2));
+    EXPECT_FALSE(QFileInfo(HistoryLog::FilePath()).isFile());
 }

@@ -9,6 +9,8 @@
 #include "platform/vb.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
 
@@ -366,4 +368,54 @@ TEST_F(PlotTest, TheCartesianTableRangeIsBounded)
     emit w.txtY->activated(0);
     EXPECT_EQ(w.MS1->Rows(), 2);
     EXPECT_EQ(TableRow(w, 1), QStringList({"0", "0", "1"}));
+}
+
+namespace {
+
+// Types the text into the box's line edit key by key, as a user does.
+void TypeKeys(QLineEdit *edit, const QString &text)
+{
+    for (QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+void PressEnter(QLineEdit *edit)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(edit, &press);
+}
+
+} // namespace
+
+// What is typed is what is drawn and logged: the function boxes never
+// complete a typed text from the functions drawn before.
+TEST_F(PlotTest, TypedTextIsDrawnAsTypedNeverCompletedFromTheList)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    Draw(w, frmFunc::Cartesian, "sin(x)");
+    QLineEdit *edit = w.txtY->lineEdit();
+    frame_->activateWindow();
+    QApplication::setActiveWindow(frame_.get());
+    w.txtY->setFocus();
+    edit->clear();
+    TypeKeys(edit, "x");
+    EXPECT_EQ(w.txtY->currentText().toStdString(), "x");
+    PressEnter(edit);
+    EXPECT_TRUE(LogBytes().endsWith("\r\n Y(X) = x\r\n ____________________________________\r\n"));
+    EXPECT_EQ(w.KolkoFunkc, 3);
+
+    // A bracket left open stays open and gets its message.
+    edit->clear();
+    TypeKeys(edit, "sin(x");
+    EXPECT_EQ(w.txtY->currentText().toStdString(), "sin(x");
+    Dialogs().answerMsg(vb::vbOK);
+    PressEnter(edit);
+    EXPECT_EQ(Dialogs().lastMessage().toStdString(), "Check symbols placement!");
+    EXPECT_EQ(w.KolkoFunkc, 3);
 }

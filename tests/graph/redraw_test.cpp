@@ -194,6 +194,20 @@ TEST_F(PlotTest, ASecondPlotWhileOneRunsReturnsAtOnce)
     EXPECT_EQ(ColourNear(w, 3, 3), 0);
 }
 
+// The view changing under a running plot lifts its pen: no line joins the
+// last point drawn before the change (or the end of the new axes) to the next.
+TEST_F(PlotTest, AZoomDuringAPlotLeavesNoStrayLine)
+{
+    frmFunc &w = Window();
+    DuringThePlot([&] { frame_->mnuZoom[0]->trigger(); });
+    Draw(w, frmFunc::Cartesian, "1");
+    ASSERT_EQ(w.View().GridStep, 50);
+    const QPoint low = PixelOf(w, 0, 0.1), high = PixelOf(w, 0, 0.9);
+    const QRect between(0, high.y(), static_cast<int>(w.pDraw->ScaleWidth()), low.y() - high.y());
+    EXPECT_EQ(CountIn(w, between, kGraphColour), 0);
+    EXPECT_TRUE(CurveAt(w, 3, 1));
+}
+
 TEST_F(PlotTest, AZoomDuringAPlotIsFollowedByACompleteRedraw)
 {
     frmFunc &w = Window();

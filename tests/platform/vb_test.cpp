@@ -95,6 +95,43 @@ TEST(IsNumeric, WholeTextMustBeOneNumber)
         EXPECT_FALSE(IsNumeric(QString::fromLatin1(no))) << no;
 }
 
+// The one scanner every number reader shares: where a number ends, what it
+// reads, and how a magnitude beyond a double is told from one below it.
+TEST(ScanNumber, EndsValuesAndMagnitudes)
+{
+    const struct {
+        const char *text;
+        NumberSyntax syntax;
+        qsizetype end;
+        bool hasDigits;
+        double value;
+        bool overflow;
+    } cases[] = {
+        {"12.5*x", {}, 4, true, 12.5, false},
+        {"1E-05)", {}, 5, true, 1e-5, false},
+        {"2D3", {}, 3, true, 2000, false},
+        {"2D3", {.exponentD = false}, 1, true, 2, false},
+        {"3E+", {}, 1, true, 3, false},        // no exponent digits: the letter is not taken
+        {"2,5", {}, 1, true, 2, false},
+        {"2,5", {.commaSeparator = true}, 3, true, 2.5, false},
+        {"-4", {}, 0, false, 0, false},
+        {"-4", {.sign = true}, 2, true, -4, false},
+        {".", {}, 1, false, 0, false},
+        {"1E400", {}, 5, true, 0, true},
+        {"0.0001E-400", {}, 11, true, 0, false},  // too small reads 0
+        {"0.00001E312", {}, 11, true, 1e307, false},
+        {"1000E306", {}, 8, true, 0, true},
+    };
+    for (const auto &c : cases) {
+        const ScannedNumber n = ScanNumber(QString::fromLatin1(c.text), 0, c.syntax);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(n.end, c.end);
+        EXPECT_EQ(n.hasDigits, c.hasDigits);
+        EXPECT_DOUBLE_EQ(n.value, c.value);
+        EXPECT_EQ(n.overflow, c.overflow);
+    }
+}
+
 TEST(TypedNumbers, CommaIsADecimalSeparator)
 {
     EXPECT_DOUBLE_EQ(ValTyped("2,5"), 2.5);

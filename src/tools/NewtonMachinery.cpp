@@ -1,0 +1,183 @@
+#include "tools/NewtonMachinery.h"
+
+#include "evaluation/TobraneEvaluator.h"
+#include "platform/vb.h"
+#include "plot/FunctionText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tools {
+
+namespace {
+
+constexpr int kMaxNewtonSteps = 50;
+constexpr double kConvergedStep = 1e-9;
+constexpr double kSameRoot = 1e-6;
+
+double scaleOf(double x)
+{
+    return std::max(1.0, std::fabs(x));
+}
+
+} // namespace
+
+QString FunctionTextPreparation(const QString &typed)
+{
+    return plot::FunctionTextPreparationLower(typed);
+}
+
+QString Substituted(const QString &prepared, double x)
+{
+    return plot::ReplaceAll(prepared, QStringLiteral("x"), vb::CStr(x));
+}
+
+std::optional<double> ToolRequests::value(Tobrane::Evaluator &instance, const QString &text)
+{
+    ++requests_;
+    try {
+        return plot::ValueRequest(instance, text);
+    } catch (const vb::RuntimeError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> ToolRequests::TypedValue(const QString &text)
+{
+    return value(other_, text);
+}
+
+double ToolRequests::TypedValueOrRaise(const QString &text)
+{
+    ++requests_;
+    return plot::ValueRequest(other_, text);
+}
+
+std::optional<double> ToolRequests::ValueAt(const QString &prepared, double x)
+{
+    return value(other_, Substituted(prepared, x));
+}
+
+bool ToolRequests::Accepts(const QString &prepared)
+{
+    return !prepared.isEmpty() && ValueAt(prepared, 0).has_value();
+}
+
+std::optional<double> ToolRequests::Njutn(double x0, const QString &prepared)
+{
+    if (!std::isfinite(x0))
+        return std::nullopt;
+    // The start as its text reads back: the value to 15 significant digits.
+    double x = vb::Val(vb::CStr(x0));
+    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+        const std::optional<double> fx = value(newton_, Substituted(prepared, x));
+        if (!fx || !std::isfinite(*fx))
+            return std::nullopt;
+        double slope = 0;
+        ++requests_;
+        try {
+            slope = plot::DerivativeRequest(newton_, x, prepared);
+        } catch (const vb::RuntimeError &) {
+            return std::nullopt;
+        }
+        if (!std::isfinite(slope) || slope == 0)
+            return std::nullopt;
+        const double x1 = x - *fx / slope;
+        if (!std::isfinite(x1))
+            return std::nullopt;
+        const bool converged = std::fabs(x1 - x) <= kConvergedStep * scaleOf(x);
+        x = vb::Round(x1, 12);
+        if (converged)
+            return x1;
+    }
+    return std::nullopt;
+}
+
+bool ToolRequests::IsRoot(const QString &prepared, double r)
+{
+    const std::optional<double> fr = ValueAt(prepared, r);
+    return fr && std::isfinite(*fr) && vb::Round(*fr, 2) == 0;
+}
+
+std::optional<double> ToolRequests::Tacno(const QString &prepared, const QString &guessText, int digits)
+{
+    if (guessText.isEmpty())
+        return std::nullopt;
+    const std::optional<double> x0 = TypedValue(guessText);
+    if (!x0)
+        return std::nullopt;
+    const std::optional<double> r = Njutn(*x0, prepared);
+    if (!r || !IsRoot(prepared, *r))
+        return std::nullopt;
+    return vb::Round(*r, digits);
+}
+
+double ToolRequests::Integral(const QString &prepared, double n, double a, double b, Rule rule)
+{
+    // The trapezoid sum is scaled by the segment count the component uses.
+    const double count = rule == Rule::Trapezoid && std::isfinite(n) && n > 0 ? std::max(1.0, std::nearbyint(n)) : n;
+    const QString aText = vb::CStr(a);
+    const QString bText = vb::CStr(b);
+    other_.setFormula(QStringLiteral("Push(") + vb::CStr(count) + u')');
+    other_.setFormula(QStringLiteral("Push(") + aText + u')');
+    other_.setFormula(QStringLiteral("Push(") + bText + u')');
+    other_.setFormula((rule == Rule::Simpson ? QStringLiteral("Intg(") : QStringLiteral("Trap(")) + prepared + u')');
+    const double result = other_.Result();
+    if (rule == Rule::Simpson)
+        return result;
+    return result * ((vb::Val(bText) - vb::Val(aText)) / count);
+}
+
+double ToolRequests::Derivative(const QString &prepared, double x)
+{
+    ++requests_;
+    return plot::DerivativeRequest(other_, x, prepared, {.popAllFirst = true});
+}
+
+void ToolRequests::PopAll()
+{
+    other_.setFormula(QStringLiteral("PopAll()"));
+    newton_.setFormula(QStringLiteral("PopAll()"));
+}
+
+std::optional<long long> StartCount(double xmin, double xmax, double step)
+{
+    if (!std::isfinite(xmin) || !std::isfinite(xmax) || !(step > 0) || xmin > xmax)
+        return std::nullopt;
+    const double count = std::floor((xmax - xmin) / step * (1 + 1e-12)) + 1;
+    if (!std::isfinite(count) || count > static_cast<double>(kMaxStarts))
+        return kMaxStarts + 1;
+    return static_cast<long long>(count);
+}
+
+SearchResult FindZeros(ToolRequests &requests, const QString &prepared, double xmin, double xmax, double step,
+                       const SearchHooks &hooks)
+{
+    SearchResult result;
+    const std::optional<long long> count = StartCount(xmin, xmax, step);
+    if (!count || *count > kMaxStarts)
+        return result;
+    for (long long i = 0; i < *count; ++i) {
+        const double start = xmin + static_cast<double>(i) * step;
+        ++result.starts;
+        const std::optional<double> r = requests.Njutn(start, prepared);
+        // A root belongs to the range by its value to 2 decimals, so one on an end counts.
+        if (r && vb::Round(*r, 2) >= xmin && vb::Round(*r, 2) <= xmax) {
+            // Kept in numeric order; a root already found from another start is not added again.
+            const auto at = std::lower_bound(result.roots.begin(), result.roots.end(), *r);
+            const bool known = (at != result.roots.end() && *at - *r <= kSameRoot * scaleOf(*r)) ||
+                               (at != result.roots.begin() && *r - *(at - 1) <= kSameRoot * scaleOf(*r));
+            if (!known && requests.IsRoot(prepared, *r))
+                result.roots.insert(at, *r);
+        }
+        if (hooks.Yield)
+            hooks.Yield();
+        if (hooks.StopRequested && hooks.StopRequested()) {
+            result.stopped = true;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace tools
