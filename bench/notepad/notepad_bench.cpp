@@ -66,6 +66,7 @@ const QString &mixedHtml()
 
 void BM_OpenRtf(benchmark::State &state)
 {
+    mixedRtf(); // built once, outside the timing
     for (auto _ : state) {
         QTextDocument doc;
         const vb::RtfParseResult parsed = vb::ParseRtf(mixedRtf());
@@ -78,6 +79,7 @@ BENCHMARK(BM_OpenRtf)->Unit(benchmark::kMillisecond);
 
 void BM_OpenHtmlQt(benchmark::State &state)
 {
+    mixedHtml();
     for (auto _ : state) {
         QTextDocument doc;
         doc.setHtml(mixedHtml());
