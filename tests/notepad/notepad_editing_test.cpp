@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -314,4 +315,21 @@ TEST_F(NotepadTest, PageSetupOffersItsListsAndStoresTheChoice)
     again.txtlevo->setCurrentText(QStringLiteral("3.00"));
     again.cmdCancel->click();
     EXPECT_EQ(modRegisryAll::GetSetting("Print", "levo", ""), QStringLiteral("1.50"));
+}
+
+TEST_F(NotepadTest, TheSymbolWindowsLabelsCopyTheCharacterAndItsCode)
+{
+    frmansi *symbols = frmansi::Instance(&Pad());
+    symbols->Text1->setText(QStringLiteral("A\u00A9"));
+    symbols->Text1->setSelection(0, 1);
+    const auto click = [](QWidget *label) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &release);
+    };
+    click(symbols->Label3);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("65"));
+    click(symbols->Label4);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("A"));
 }
