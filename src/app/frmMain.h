@@ -188,6 +188,7 @@ private:
     void WireCommands();
     void WireToolsCommands();
     void WireGeometryCommands();
+    void WireTablesCommands();
     void WireNotepadCommands();
 
     void LoadToolbarLayout();

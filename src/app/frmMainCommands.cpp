@@ -70,6 +70,7 @@ void frmMain::WireCommands()
     }
     WireToolsCommands();
     WireGeometryCommands();
+    WireTablesCommands();
     WireNotepadCommands();
 }
 

@@ -1,13 +1,13 @@
 #include "HistoryLog.h"
 
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/vb.h"
 #include "plot/FunctionText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace HistoryLog {
 
@@ -41,13 +41,10 @@ bool WriteWhole(const QByteArray &bytes, QString *error)
 {
     if (RefuseIfNotRegular(error))
         return false;
-    QSaveFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const vb::SaveResult saved = vb::SaveFileAtomically(FilePath(), bytes);
+    if (!saved.ok && error)
+        *error = saved.reason;
+    return saved.ok;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "textfile.h"
 
 #include "codepage1252.h"
+#include "savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace vb {
@@ -105,25 +105,15 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
             *error = reason;
         return false;
     };
+    // A file without write permission stays as it is, whoever runs the program.
     const QFileInfo info(path);
-    if (info.isDir())
-        return fail(QStringLiteral("It is a folder."));
     constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+    if (info.isFile() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         return fail(QStringLiteral("The file is read-only."));
     if (!writeFailure().isEmpty())
         return fail(writeFailure());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    const SaveResult saved = SaveFileAtomically(path, bytes);
+    return saved.ok || fail(saved.reason);
 }
 
 void SetWriteFailureForTests(const QString &reason)

@@ -1,7 +1,7 @@
 #pragma once
 // Documents read from and written to disk: the checks a file from outside
-// passes before it is read, the plain-text encodings, and the one atomic
-// writer (the old file is replaced only once the new one is complete).
+// passes before it is read, the plain-text encodings, and the checks before
+// a document is written.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,9 +29,9 @@ std::optional<QString> DecodePlainText(QByteArrayView bytes);
 // Plain text as written: UTF-8, line ends LF.
 QByteArray EncodePlainText(const QString &text);
 
-// Writes the file through a temporary file beside it, renamed over the old
-// one when complete; an existing read-only file is refused. False, with the
-// reason, when nothing was written.
+// Writes a document (SaveFileAtomically, platform/savefile.h); an existing
+// file without write permission is refused. False, with the reason, when
+// nothing was written.
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error);
 // Tests: a non-empty reason makes every atomic write fail with it (a full
 // disk); an empty one restores writing.

@@ -31,11 +31,12 @@ public:
     virtual void SetDocumentText(const QString &text) = 0;
     // Inserts plain text at the caret, never replacing a selection.
     virtual void InsertAtCaret(const QString &text) = 0;
-    // The same in a given font and size (points).
-    virtual void InsertAtCaretInFont(const QString &text, const QString &font, double size)
+    // The same in the given font (a table pasted in "Courier New" 10 keeps
+    // its columns); a notepad without fonts inserts the plain text.
+    virtual void InsertAtCaretInFont(const QString &text, const QString &fontName, double pointSize)
     {
-        (void)font;
-        (void)size;
+        (void)fontName;
+        (void)pointSize;
         InsertAtCaret(text);
     }
     // Shows the notepad (not modal), maximized or restored to its normal size.

@@ -141,8 +141,7 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
                                frmMain::Button(frame.Toolbar1, "Draw Graph"), frame.mnuFile[10], frame.mnuTools[17]})
         EXPECT_TRUE(available->isEnabled()) << available->objectName().toStdString();
     for (QAction *later : {frame.mnujpg, frame.mnued1, frame.mnuColor[0], frame.mnuOptions,
-                           frame.mnuTools[0], frame.mnuTools[14], frmMain::Button(frame.Toolbar3, "Matrix"),
-                           frmMain::Button(frame.Toolbar4, "Tabela")})
+                           frame.mnuTools[0], frame.mnuTools[14], frmMain::Button(frame.Toolbar3, "Matrix")})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
     // Opening a menu enables by the window's kind only what is available.
     emit frame.mnuFile0->aboutToShow();
