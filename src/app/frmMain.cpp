@@ -266,7 +266,6 @@ shell::NotepadSink *frmMain::Notepad()
 }
 
 // Nothing to show until the units converter exists.
-void frmMain::ShowUnitsConverter() {}
 
 QList<frmFunc *> frmMain::GraphWindows() const
 {
@@ -427,6 +426,7 @@ bool frmMain::Form_Load(const QString &commandLine)
     TryStep([&] { mnuFile[15]->setText(QStringLiteral("E&xit\tAlt+F4")); });
     TryStep([&] { clsResize().ResizeBar(this); });
     // commandLine_ names a matrix file for the matrix calculator to open.
+    TryStep([&] { OpenCommandLineMatrix(); });
     return true;
 }
 

@@ -186,9 +186,13 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireMatrixCommands();
+    // Hands a file named on the command line to the matrix calculator.
+    void OpenCommandLineMatrix();
     void WireToolsCommands();
     void WireGeometryCommands();
     void WireTablesCommands();
+    void WireCalculatorsCommands();
     void WireNotepadCommands();
 
     void LoadToolbarLayout();

@@ -68,9 +68,11 @@ void frmMain::WireCommands()
                 Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
         }
     }
+    WireMatrixCommands();
     WireToolsCommands();
     WireGeometryCommands();
     WireTablesCommands();
+    WireCalculatorsCommands();
     WireNotepadCommands();
 }
 
