@@ -7,6 +7,7 @@
 #include "shell/modRegisryAll.h"
 #include "graph/CurveCatalogue.h"
 #include "graph/frmFunc.h"
+#include "notepad/frmMaPuskice.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -262,7 +263,7 @@ void frmMain::MaximizeMainWindow()
 
 shell::NotepadSink *frmMain::Notepad()
 {
-    return nullptr;
+    return frmMaPuskice::Instance();
 }
 
 // Nothing to show until the units converter exists.

@@ -199,6 +199,7 @@ private:
     // the parametric tangent dialog (frmMainWiringAnalysis.cpp).
     void ConnectAnalysisDialogs(frmFunc *window);
     static void ShowParametricTangent();
+    void WireNotepadCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

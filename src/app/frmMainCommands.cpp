@@ -74,6 +74,7 @@ void frmMain::WireCommands()
     WireGeometryCommands();
     WireTablesCommands();
     WireCalculatorsCommands();
+    WireNotepadCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)
