@@ -169,4 +169,3 @@ BENCHMARK(BM_SyntaxCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

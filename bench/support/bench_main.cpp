@@ -1,5 +1,5 @@
-// The matrix benchmarks' main: an offscreen application for the window's
-// grids, and settings and files in a temporary folder.
+// The benchmarks' main: one application on the offscreen platform (unless
+// another is asked for), with settings and data in a temporary folder.
 
 #include "platform/paths.h"
 
@@ -9,10 +9,11 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir root;
-    vb::SetRootForTests(root.path());
+    QTemporaryDir folders;
+    vb::SetRootForTests(folders.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
