@@ -215,12 +215,12 @@ void frmMatrice::BuildToolbar()
     Toolbar1 = named(addToolBar(QStringLiteral("Matrix")), QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    struct Spec {
+    struct ButtonDesign {
         int index;
         const char *face;
         const char *tip;
     };
-    static const Spec specs[] = {
+    static const ButtonDesign buttons[] = {
         {1, "New", "New"},
         {2, "-", ""},
         {3, "A+B", "Add [A] + [B]"},
@@ -248,7 +248,7 @@ void frmMatrice::BuildToolbar()
         {25, "Paste", "Paste Matrix"},
     };
     auto *operations = new QActionGroup(this);
-    for (const Spec &s : specs) {
+    for (const ButtonDesign &s : buttons) {
         QAction *button = nullptr;
         if (QString::fromLatin1(s.face) == QStringLiteral("-")) {
             button = Toolbar1->addSeparator();
