@@ -1,8 +1,9 @@
 #!/bin/sh
-# Builds the fuzz target with clang into build-fuzz (or the folder given).
+# Builds the fuzz targets with clang into build-fuzz (or the folder given).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../build-fuzz}
 cmake -S "$here" -B "$out" -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$out" -j"${JOBS:-$(nproc)}"
 echo "Run: mkdir -p /tmp/orvalis-corpus && $out/evaluation_fuzz /tmp/orvalis-corpus $here/seeds -dict=$here/evaluation.dict -max_len=512 -max_total_time=300"
+echo "     mkdir -p /tmp/orvalis-rtf-corpus && $out/rtf_fuzz /tmp/orvalis-rtf-corpus $here/rtf_seeds -dict=$here/rtf.dict -max_len=4096 -max_total_time=300"

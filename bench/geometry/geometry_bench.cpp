@@ -45,13 +45,3 @@ BENCHMARK_CAPTURE(BM_CaseWithDrawing, TruncatedCone, "Frustrum", "mnufrcone1",
 BENCHMARK_CAPTURE(BM_CaseWithDrawing, Hexagon, "Polygon", "mnupoly1", {{"txtPN", "6"}, {"txtPA", "1"}});
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

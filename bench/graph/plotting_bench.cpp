@@ -129,17 +129,3 @@ void BM_TraceSinValuesOnly(benchmark::State &state)
 BENCHMARK(BM_TraceSinValuesOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folders;
-    vb::SetRootForTests(folders.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vb::SetRootForTests(QString());
-    return 0;
-}

@@ -163,4 +163,3 @@ BENCHMARK(CalculatorGaussJordan)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond
 BENCHMARK(EigenPartialPivLU)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EigenFullPivLU)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();

@@ -236,4 +236,3 @@ BENCHMARK(BM_SyntaxCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -137,18 +137,3 @@ void BM_CriticalPointsBareEvaluations(benchmark::State &state)
 BENCHMARK(BM_CriticalPointsBareEvaluations)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folders;
-    vb::SetRootForTests(folders.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete frmTabela::Loaded();
-    vb::SetRootForTests(QString());
-    return 0;
-}

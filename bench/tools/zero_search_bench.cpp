@@ -66,4 +66,3 @@ BENCHMARK(BM_ZerosWindowCalculate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -5,7 +5,9 @@
 #include "shell/clsResize.h"
 #include "app/modNew.h"
 #include "shell/modRegisryAll.h"
+#include "graph/CurveCatalogue.h"
 #include "graph/frmFunc.h"
+#include "notepad/frmMaPuskice.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -261,11 +263,10 @@ void frmMain::MaximizeMainWindow()
 
 shell::NotepadSink *frmMain::Notepad()
 {
-    return nullptr;
+    return frmMaPuskice::Instance();
 }
 
 // Nothing to show until the units converter exists.
-void frmMain::ShowUnitsConverter() {}
 
 QList<frmFunc *> frmMain::GraphWindows() const
 {
@@ -283,6 +284,7 @@ void frmMain::ShowGraphWindow(frmFunc *window)
     connect(window, &frmFunc::kindChanged, this, &frmMain::ShowKind);
     connect(window, &frmFunc::zoomDisplayChanged, this, &frmMain::ShowZoomDisplay);
     connect(window, &frmFunc::movedTextChanged, this, [this](const QString &text) { Movetext = text; });
+    ConnectAnalysisDialogs(window);
     const QSize design = window->size();
     const QList<QMdiSubWindow *> before = MDIClient->subWindowList(QMdiArea::CreationOrder);
     QMdiSubWindow *sub = MDIClient->addSubWindow(window);
@@ -426,6 +428,7 @@ bool frmMain::Form_Load(const QString &commandLine)
     TryStep([&] { mnuFile[15]->setText(QStringLiteral("E&xit\tAlt+F4")); });
     TryStep([&] { clsResize().ResizeBar(this); });
     // commandLine_ names a matrix file for the matrix calculator to open.
+    TryStep([&] { OpenCommandLineMatrix(); });
     return true;
 }
 
@@ -706,22 +709,14 @@ void frmMain::BuildExamplesMenu()
 {
     mnuExamples0 = menuBar()->addMenu(QStringLiteral("&Examples"));
     mnuExamples0->setObjectName(QStringLiteral("mnuExamples0"));
-    QMenu *m = mnuExamples0;
-    // The catalogue's groups; their curves come with the graph window's drawing.
-    const auto group = [&](const char *name, const char *caption) {
-        addSubMenu(m, QString::fromLatin1(name), QString::fromLatin1(caption))->menuAction()->setEnabled(false);
-    };
-    group("mnuComon0", "&Common Functions");
-    addSeparator(m);
-    group("mnuPred0", "&Predefined Functions 1");
-    group("mnuPred20", "P&redefined Functions 2");
-    addSeparator(m);
-    group("mnuPow0", "&Use of ^");
-    addSeparator(m);
-    group("mnupf10", "P&arametric Functions 1");
-    group("mnupf20", "Para&metric Functions 2");
-    addSeparator(m);
-    group("mnuPolar0", "P&olar Functions");
+    // The catalogue's groups and curves (hidden entries exist but are never offered).
+    for (const CurveCatalogue::Group &group : CurveCatalogue::Groups()) {
+        if (group.separatorBefore)
+            addSeparator(mnuExamples0);
+        QMenu *sub = addSubMenu(mnuExamples0, QString::fromLatin1(group.name), QString::fromLatin1(group.caption));
+        for (const CurveCatalogue::Entry &entry : group.entries)
+            addItem(sub, itemName(group.items, entry.index), QString::fromLatin1(entry.caption))->setVisible(!entry.hidden);
+    }
 }
 
 void frmMain::BuildWindowMenu()

@@ -186,9 +186,20 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void WireCommands();
+    void WireMatrixCommands();
+    // Hands a file named on the command line to the matrix calculator.
+    void OpenCommandLineMatrix();
+    // The graph window's picture, colour, label, options and curve commands (frmMainWiringGraph.cpp).
+    void WireGraphCommands();
     void WireToolsCommands();
     void WireGeometryCommands();
     void WireTablesCommands();
+    void WireCalculatorsCommands();
+    // The tangent and integral drawing dialogs a graph window asks for, and
+    // the parametric tangent dialog (frmMainWiringAnalysis.cpp).
+    void ConnectAnalysisDialogs(frmFunc *window);
+    static void ShowParametricTangent();
+    void WireNotepadCommands();
 
     void LoadToolbarLayout();
     void SaveToolbarLayout();

@@ -68,9 +68,13 @@ void frmMain::WireCommands()
                 Wire(item, [this, key] { Toolbar1_ButtonMenuClick(key); });
         }
     }
+    WireMatrixCommands();
+    WireGraphCommands();
     WireToolsCommands();
     WireGeometryCommands();
     WireTablesCommands();
+    WireCalculatorsCommands();
+    WireNotepadCommands();
 }
 
 void frmMain::Wire(QAction *item, std::function<void()> handler)
@@ -209,9 +213,10 @@ bool frmMain::DrawEntryOfFileMenu(int index)
                        QStringLiteral("Tangent/Normal"));
             return false;
         }
-        // The parametric tangent dialog comes with the numeric tools.
         if (kind == frmFunc::Cartesian)
             TryStep([&] { w->mnuDrawTangent(); });
+        else
+            TryStep([&] { ShowParametricTangent(); });
         return true;
     }
     if (kind != frmFunc::Cartesian) {
@@ -509,9 +514,10 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
                        QStringLiteral("Tangent/Normal"));
             return;
         }
-        // The parametric tangent dialog comes with the numeric tools.
         if (kind == frmFunc::Cartesian)
             TryStep([&] { w->mnuDrawTangent(); });
+        else
+            TryStep([&] { ShowParametricTangent(); });
         if (w)
             w->Zezaj = false;
     } else if (key == QLatin1String("Draw Integral")) {

@@ -1,34 +1,16 @@
 #pragma once
-// "Save As JPG" for the geometry drawing: the picture is handed over in
-// memory when the dialog opens, the user picks a quality (0 to 100) and a
-// file name, and the picture is written as a JPEG file.
+// "Save As JPG" for the geometry drawing: the common JPEG export dialog with
+// the drawing handed over in memory, and the geometry window redrawing its
+// formula drawing after every save attempt.
 
-#include <QDialog>
-#include <QImage>
-#include <functional>
+#include "shell/frmJPG.h"
 
-class QLineEdit;
-class QPushButton;
-class QSlider;
-
-class frmJPG2 : public QDialog {
+class frmJPG2 : public frmJPG {
     Q_OBJECT
 
 public:
-    // afterSave runs after every save attempt (also a cancelled file dialog).
-    frmJPG2(const QImage &picture, std::function<void()> afterSave, QWidget *parent = nullptr);
-
-    QLineEdit *txtQuality = nullptr;
-    QSlider *Slider1 = nullptr;
-    QPushButton *cmdSaveStdPic = nullptr;
-    QPushButton *Command2 = nullptr;
-
-    // The quality as a whole number; a text that is no number becomes "100".
-    int GetJpegQuality();
-    void cmdSaveStdPic_Click();
-
-private:
-    void txtQuality_Change();
-    QImage picture_;
-    std::function<void()> afterSave_;
+    frmJPG2(const QImage &picture, std::function<void()> afterSave, QWidget *parent = nullptr)
+        : frmJPG(picture, parent, std::move(afterSave))
+    {
+    }
 };

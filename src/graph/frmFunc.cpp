@@ -139,6 +139,8 @@ frmFunc::frmFunc(QWidget *parent)
     BuildDrawingPane();
     BuildInputPane();
     BuildHiddenControls();
+    BuildLabelPanel();
+    BuildPopupMenus();
 
     resize(Pixels(kFormWidth), Pixels(kFormHeight));
     Form_Load();
@@ -149,6 +151,10 @@ frmFunc::~frmFunc()
     // A window destroyed without closing (its frame went first) still leaves the count.
     if (!unloaded_ && modNew::GraphWindowCount > 0)
         --modNew::GraphWindowCount;
+    // The controls go after this window's members: a focus leaving a formula
+    // box then must not reach a handler (Qt reports it as a choice from the list).
+    for (QComboBox *box : {txtY, txtX, C1})
+        box->disconnect(this);
 }
 
 // ---- controls ------------------------------------------------------------------------

@@ -16,11 +16,19 @@
 // cycle, layout), frmFuncGrid.cpp (the coordinate system), frmFuncView.cpp
 // (zoom, moves, clear), frmFuncInput.cpp (the input panel and the drawing
 // area's events), frmFuncPlotting.cpp (the plotting members and the value
-// table) and frmFuncHistory.cpp (the history log and the recent entries).
+// table), frmFuncHistory.cpp (the history log and the recent entries),
+// frmFuncColours.cpp (the colour commands), frmFuncPicture.cpp (printing,
+// copying and saving the picture), frmFuncLabels.cpp (text labels),
+// frmFuncTrace.cpp (the mouse read-out and trace), frmFuncTableCopy.cpp (the
+// value table's text and its pop-up menu), frmFuncHistoryNotepad.cpp (the
+// history log in the notepad), frmFuncCatalogue.cpp (the predefined curves)
+// and frmFuncAnalysis.cpp (hatching, tangent and normal, critical points).
 
 #include "graph/ViewRules.h"
+#include "plot/AnalysisDrawing.h"
 #include "plot/PowerFieldSource.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -36,6 +44,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -48,11 +57,16 @@ class PictureBox;
 
 namespace plot {
 class FunctionPipeline;
+class PlotFunctions;
 } // namespace plot
 
 namespace Tobrane {
 class Evaluator;
 } // namespace Tobrane
+
+namespace CurveCatalogue {
+struct Entry;
+} // namespace CurveCatalogue
 
 class frmFunc : public QWidget, public PowerFieldSource {
     Q_OBJECT
@@ -316,12 +330,155 @@ public:
     // Puts recent-functions entry 1 to 8 of the frame back into the input fields.
     void PodeliFje(int index);
 
+    // ---- colours (frmFuncColours.cpp) -------------------------------------------
+
+    // The colour dialog for the grid (0), the axes (1), the graph (2) or the
+    // background (3): the colour applied and the four colours stored. False
+    // when nothing changed (the dialog was cancelled, a drawing runs, or
+    // another index): then the window's Zezaj is cleared, so nothing is replotted.
+    bool Boje(int index);
+    // The default colours, applied and stored.
+    void Glavno();
+    // The Colour menu's items (the trace's tangent segment hidden first);
+    // true when a colour was chosen. A chosen graph colour also switches
+    // random graph colours off.
+    bool mnuBojeBack();
+    bool mnuBojeGrid();
+    bool mnuBojeAxes();
+    bool mnuBojeGraph();
+    void mnuBojeDef();
+    // Stores the background, graph, grid and axes colours in section "Boje".
+    void Sacboje();
+
+    // ---- the picture (frmFuncPicture.cpp) ------------------------------------------
+
+    // The drawing area as shown (labels waiting to be placed included); with
+    // frame, a one-pixel frame in the axes colour round it when the plotting
+    // options ask for one. A null image when it could not be taken.
+    QImage PictureOfArea(bool frame) const;
+    // Prints the picture on the program's printer; copies it to the clipboard
+    // as a bitmap; saves it as a bitmap file the user names.
+    void Stampaj();
+    void Kopirajgraf();
+    void Sav1();
+    // The picture the JPEG export writes (null when it could not be taken).
+    QImage Savjpg() const;
+
+    // ---- text labels (frmFuncLabels.cpp) ----------------------------------------------
+
+    // The most characters a label may have.
+    static constexpr int kMaxLabelLength = 500;
+    // Program-wide: the point of the last press inside a label box, in its pixels.
+    static inline double LabelGrabX = 0;
+    static inline double LabelGrabY = 0;
+    // Starts a label: proposes a text and opens the "Label" dialog.
+    void mnulabel();
+    // The label editor's buttons, as the "Label" dialog presses them.
+    void cmdLabelL();
+    void cmdFontL();
+    void cmdBojaL();
+    void cmdTextCancelL();
+    // Draws the pending label into the picture at its box's place, or deletes it.
+    void daLabele();
+    void neLabel();
+    // The label's text colour (Text2, the label box, the swatch and the program-wide label colour).
+    std::uint32_t LabelTextColour() const;
+    void SetLabelTextColour(std::uint32_t colour);
+    // Prints text on pDraw at its current point in its font, turned clockwise by angle degrees.
+    void RotateText(double angle, const QString &text);
+    QLineEdit *txtAngle = nullptr; // the label's angle in degrees
+    QLabel *LabCUL = nullptr;      // swatch of the label colour
+    // The label box's pop-up menu "Label": "Insert Label", "Delete Label".
+    QMenu *LabelPopup = nullptr;
+
+    // ---- the value table's text (frmFuncTableCopy.cpp) ---------------------------------
+
+    // The whole table, or the row where the selection ends, as text in Text4.
+    void SveTable();
+    void Copyrow();
+    // The value table's pop-up menu "CopyTable": "&Copy Selected", "Copy &All".
+    QMenu *TablePopup = nullptr;
+
+    // ---- the history log in the notepad (frmFuncHistoryNotepad.cpp) ---------------------
+
+    // Asks, then hands the history pane's text to the notepad as a new document.
+    void mnusaveHistory();
+    // Asks, then opens the history log in the notepad (maximized) for editing and printing.
+    void PrintLog2();
+
+    // ---- predefined curves (frmFuncCatalogue.cpp) ------------------------------------
+
+    // Draws a catalogue entry of that kind, as the Examples menu does: the
+    // trace's tangent segment hidden, the kind selected, the texts (and power
+    // fields) written, the view prepared, the curve(s) drawn.
+    void DrawExample(const CurveCatalogue::Entry &entry, int kind);
+    // One of the six parametric pairs 1 to 6 of "Para&metric Functions 2";
+    // any other index does nothing.
+    void Paramed(int index);
+
     // ---- what the own evaluator reads of the active window -------------------
 
     QString txtImenilacText() const override;
     QString txtY3Text() const override;
     QString txtY2Text() const override;
     QString lblY3Caption() const override;
+
+    // ---- analysis drawings (frmFuncAnalysis.cpp) -------------------------------------
+    //
+    // The integral and average hatching, the Cartesian tangent and normal,
+    // the negative-region plot and the critical-point pass. Each runs the
+    // sampling loop of the plots (plot::TraceCurve) with the window busy,
+    // lets window events through as a plot does and stops on Esc, a click on
+    // the progress label or the window's closing.
+
+    // The integral drawing dialog's choices: the limits (in either order),
+    // whether the curve is drawn with the hatching ("Draw Function"), and
+    // the average's level text (a number, or a function of K).
+    double IntegralFrom = 0;
+    double IntegralTo = 0;
+    bool IntegralShowsCurve = false;
+    QString AverageText;
+    // Clears the picture, draws the coordinate system and the current
+    // function, and hatches the columns between the limits from the curve to
+    // the x axis in the graph colour. A gap of undefined values is not bridged.
+    void CrtajIntegralNovo();
+    // Adds, over the same columns, dotted lines in AvBoja from the average's
+    // level to the x axis.
+    void CrtajAverageNovo();
+    // Draws the tangent (Tngenta) or normal (Normalka) of the Cartesian
+    // function at TngentaX as a new function, logged with its slope. A point
+    // where the function or its slope is undefined is refused with a message
+    // and changes nothing.
+    void unesix();
+    // The tangent's or normal's line text at x0 (f is prepared in place);
+    // they set Slopka, and a vertical normal sets txtX to x0.
+    QString DrawTang(QString &f, double x0);
+    QString DrawNormal(QString &f, double x0);
+    // Plots the current function over the picture so that only where it is
+    // negative shows, filled from the curve to the x axis.
+    void CrtajNejed();
+    // Draws nothing: lists the x of the columns within the analysis window's
+    // range where the slope is about 0 as critical-point candidates.
+    void CrtajFJUKrit(plot::CriticalPointList &analysis);
+
+signals:
+    // The tangent dialog of the kind (1 Cartesian, 2 parametric) and the
+    // integral drawing dialog are asked for; the frame shows them modal.
+    void tangentDialogRequested(int kind);
+    void integralDialogRequested();
+
+private:
+    class AnalysisCanvas;
+    // The line of unesix at x0, or nothing when the component refuses the text.
+    std::optional<plot::LineThroughPoint> LineAtPoint(QString &f, double x0, bool normal);
+    // Runs the sampling loop on the canvas with the window busy, then what
+    // waited for the loop's end; false when the window was closed meanwhile.
+    bool RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &functions);
+    // The plots' pen width (at least 1), and the progress label at 0 %.
+    void SetPlotWidth();
+    void ShowStartProgress();
+    // The first steps of a drawing: blanks out of the boxes, the syntax check.
+    bool PrepareAnalysisTexts();
 
 signals:
     // The window's state the frame shows in its menus and status bar changed:
@@ -466,6 +623,23 @@ private:
     void ForEachHistoryPane(const std::function<void(frmFunc &)> &action);
     void AppendToHistoryPane(const QString &entry);
     QString PaneLogText() const;
+
+    // ---- colours, picture, labels, trace, table text, curves -------------------------
+
+    void BuildLabelPanel();
+    void BuildPopupMenus();
+    // A colour chosen in the dialog; nothing when cancelled.
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial);
+    void StartLabelInsert();
+    void ShowLabelBox();
+    void picMCRBox_MouseDown(int button, int shift, double x, double y);
+    void picMCRBox_MouseMove(int button, int shift, double x, double y);
+    void txtAngle_Change();
+    void CopyPolarTable();
+    void CopyTableTextToClipboard();
+    void WriteCurve(const QString &yText, const QString &xText, int powerFields);
+    void MouseReadout(int button, double x, double y);
+    double traceX1_ = 0; // the read-out's last x (one decimal), for its error caption
 
     // ---- private view state -----------------------------------------------------
 

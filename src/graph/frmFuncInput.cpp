@@ -301,17 +301,16 @@ void frmFunc::lblPointtab_MouseMove()
     lblPointtab->setToolTip(lblPointtab->text());
 }
 
-// ---- hooks of features still to come ---------------------------------------------------------
+// ---- dialogs of the tools ---------------------------------------------------------------------
 
-// The mouse read-out and trace.
-void frmFunc::pDraw_MouseMove(int, int, double, double) {}
+// The tangent and normal dialog of a Cartesian function and the integral
+// and average dialog belong to the tools: the frame shows them modal.
+void frmFunc::ShowTangentDialog()
+{
+    emit tangentDialogRequested(Cartesian);
+}
 
-// The tangent and normal dialog of a Cartesian function: shown modal, then
-// its caption refreshed from this window's function.
-void frmFunc::ShowTangentDialog() {}
-
-// The integral and average dialog, shown modal.
-void frmFunc::ShowIntegralDialog() {}
-
-// The value table's pop-up menu ("&Copy Selected", "Copy &All").
-void frmFunc::PopupValueTableMenu() {}
+void frmFunc::ShowIntegralDialog()
+{
+    emit integralDialogRequested();
+}

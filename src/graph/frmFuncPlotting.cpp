@@ -203,11 +203,12 @@ void frmFunc::FocusFunctionField()
     txtY->lineEdit()->end(false);
 }
 
-// The world x of a pixel column, as the tools take it: from the middle of
-// the area in units of the step the zoom label shows, less the move.
+// The world x of a pixel column, as the tools take it: the true graph
+// coordinate, whatever zooms and moves came before (the rounded move offset
+// is not used).
 double frmFunc::XOfColumn(double px) const
 {
-    return PomeriX((px - pDraw->ScaleWidth() / 2) / GridStepOfCaption());
+    return (px - OriginX) / GridStep;
 }
 
 double frmFunc::PomeriX(double x) const

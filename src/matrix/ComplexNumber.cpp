@@ -166,6 +166,12 @@ Parsed parseRectangular(QStringView s)
                 return {ComplexNumber::errTooManyUnits};
             tokens.append({Token::Unit});
             ++i;
+        } else if (c != u',' && !tokens.isEmpty() && tokens.back().kind == Token::Number) {
+            // Another character ends the number before it, and the rest of
+            // that part up to the next sign or unit is not read ("3*+j4" is
+            // 3 + j4). A comma is refused: it would read "3,5" as 3.
+            for (++i; i < s.size() && !isSign(s[i]) && !IsAsciiLetter(s[i]) && s[i] != u','; ++i) {
+            }
         } else {
             malformed = true;
             ++i;
@@ -383,30 +389,29 @@ void ComplexNumber::FormatExpression(int decimals)
     shownPending_ = true;
 }
 
+QString ComplexNumber::RectangularText(double real, double imaginary, int decimals, bool compact)
+{
+    const int d = effectiveDecimals(decimals);
+    const QString realText = roundedText(real, d);
+    const double size = vb::Round(std::fabs(imaginary), d);
+    if (!(size != 0 || std::isnan(size)))
+        return realText;
+    // An undefined part is written without the sign CStr gives NaN, so that
+    // the text keeps at most two signs and reads back.
+    const QString digits = std::isnan(size) ? QStringLiteral("1.#IND") : vb::CStr(size);
+    const bool minus = imaginary < 0;
+    const char *joint = compact ? (minus ? "-j" : "+j") : (minus ? " - j" : " + j");
+    return realText + QLatin1String(joint) + digits;
+}
+
 // Writes out the texts of the last FormatExpression: R, or R " + j" I /
 // R " - j" I with I the rounded absolute imaginary part when it is not 0.
 void ComplexNumber::writeFormattedTexts() const
 {
-    const int d = pendingDecimals_;
-    const QString real = roundedText(pendingReal_, d);
-    const double imaginary = vb::Round(std::fabs(pendingImaginary_), d);
-    const bool showsImaginary = imaginary != 0 || std::isnan(imaginary);
-    // An undefined part is written without the sign CStr gives NaN, so that
-    // the text keeps at most two signs and reads back.
-    const QString digits = !showsImaginary ? QString()
-                           : std::isnan(imaginary) ? QStringLiteral("1.#IND")
-                                                   : vb::CStr(imaginary);
-    auto text = [&](bool minus, bool compact) {
-        if (!showsImaginary)
-            return real;
-        const char *joint = compact ? (minus ? "-j" : "+j") : (minus ? " - j" : " + j");
-        return real + QLatin1String(joint) + digits;
-    };
-    const bool negative = pendingImaginary_ < 0;
     if (rectPending_)
-        rectText_ = text(negative, pendingCompact_);
+        rectText_ = RectangularText(pendingReal_, pendingImaginary_, pendingDecimals_, pendingCompact_);
     if (conjPending_)
-        conjText_ = text(!negative, false);
+        conjText_ = RectangularText(pendingReal_, -pendingImaginary_, pendingDecimals_, false);
     rectPending_ = conjPending_ = false;
 }
 

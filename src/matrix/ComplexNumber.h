@@ -78,6 +78,9 @@ public:
     // Writes the rectangular and conjugate texts rounded to decimals (1..15;
     // anything else means 15). The numbers keep their full precision.
     void FormatExpression(int decimals);
+    // The rectangular text FormatExpression writes for a value: "3 + j4", or
+    // compact as cells show it, "3+j4" ("-j" for a negative imaginary part).
+    static QString RectangularText(double real, double imaginary, int decimals, bool compact);
     // Writes the polar text "M / T rad" CR LF "M / D deg".
     void FormatPolar(int decimals);
 

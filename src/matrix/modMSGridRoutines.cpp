@@ -142,9 +142,8 @@ bool ReadGridBytes(const QByteArray &bytes, CellGrid &grid)
     return true;
 }
 
-void WriteGridFile(const QString &fileName, const CellGrid &grid)
+void WriteBytesFile(const QString &fileName, const QByteArray &bytes)
 {
-    const QByteArray bytes = GridFileBytes(grid);
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isFile())
         raiseWriteFailure(fileName, QStringLiteral("it is not a regular file"));
@@ -162,6 +161,11 @@ void WriteGridFile(const QString &fileName, const CellGrid &grid)
     }
     if (!file.commit())
         raiseWriteFailure(fileName, file.errorString());
+}
+
+void WriteGridFile(const QString &fileName, const CellGrid &grid)
+{
+    WriteBytesFile(fileName, GridFileBytes(grid));
 }
 
 bool ReadGridFile(const QString &fileName, CellGrid &grid)

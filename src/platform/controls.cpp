@@ -106,6 +106,16 @@ int ButtonBits(Qt::MouseButtons buttons)
 
 } // namespace
 
+int PixelsOfTwips(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+void PlaceInTwips(QWidget *control, double left, double top, double width, double height)
+{
+    control->setGeometry(PixelsOfTwips(left), PixelsOfTwips(top), PixelsOfTwips(width), PixelsOfTwips(height));
+}
+
 QColor ColorOf(std::uint32_t color)
 {
     if (!IsSystemColor(color))

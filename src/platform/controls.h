@@ -29,6 +29,9 @@ QString ElidedInMiddle(const QString &text, int maxChars = 64);
 // centimetre.
 constexpr double TwipsPerPixel = 15.0;
 constexpr double TwipsPerCentimetre = 567.0;
+// A length in twips as whole pixels; a control placed by its designed twips.
+int PixelsOfTwips(double twips);
+void PlaceInTwips(QWidget *control, double left, double top, double width, double height);
 
 // Colour numbers are 0x00BBGGRR; a number with the high bit set names a
 // system colour by its index in the low byte (0x8000000F is the button

@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace vb {
 
@@ -27,6 +29,52 @@ bool OpenUrl(const QUrl &url)
 void SetUrlOpener(UrlOpener o)
 {
     opener() = std::move(o);
+}
+
+namespace {
+
+struct MailStarter {
+    ProgramStarter start;
+    bool installed = true;
+};
+
+MailStarter &mailStarter()
+{
+    static MailStarter current;
+    return current;
+}
+
+} // namespace
+
+bool ComposeMail(const QString &recipient, const QString &attachment, QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QString to = recipient.trimmed();
+    if (to.isEmpty())
+        return fail(QStringLiteral("No recipient was given."));
+    if (to.startsWith(u'-'))
+        return fail(QStringLiteral("An e-mail address cannot begin with \"-\"."));
+    const MailStarter &starter = mailStarter();
+    const QString program = starter.start ? (starter.installed ? QStringLiteral("xdg-email") : QString())
+                                          : QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (program.isEmpty())
+        return fail(QStringLiteral("No e-mail program was found: the desktop's mail composer (xdg-email) is not "
+                                   "installed."));
+    // The attachment is an absolute path, so it can never read as an option.
+    const QStringList arguments{QStringLiteral("--attach"), attachment, to};
+    const bool started = starter.start ? starter.start(program, arguments) : QProcess::startDetached(program, arguments);
+    if (!started)
+        return fail(QStringLiteral("The mail composer could not be started."));
+    return true;
+}
+
+void SetMailStarter(ProgramStarter starter, bool composerInstalled)
+{
+    mailStarter() = MailStarter{std::move(starter), composerInstalled};
 }
 
 SingleInstanceLock::SingleInstanceLock(const QString &name)

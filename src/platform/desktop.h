@@ -3,6 +3,7 @@
 // running copy of the program.
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -16,6 +17,16 @@ namespace vb {
 using UrlOpener = std::function<bool(const QUrl &)>;
 bool OpenUrl(const QUrl &url);
 void SetUrlOpener(UrlOpener opener);
+
+// Opens the desktop's mail composer (xdg-email) on a new message to recipient
+// with the file attached. The arguments go to the program as a list, never
+// through a shell; a recipient that is empty or begins with "-" is refused.
+// False, with the reason for a message, when no composer could be started.
+bool ComposeMail(const QString &recipient, const QString &attachment, QString *error);
+// Tests: what starts the composer (program found or empty, its arguments;
+// true when started). nullptr restores the desktop's.
+using ProgramStarter = std::function<bool(const QString &program, const QStringList &arguments)>;
+void SetMailStarter(ProgramStarter starter, bool composerInstalled = true);
 
 // A lock file in the runtime folder held while the program runs. A lock left
 // behind by a copy that crashed is detected and taken over.

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace vb {
@@ -157,6 +159,18 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    bool print(int lastPage) override
+    {
+        QPrinter &printer = Printer();
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, std::max(1, lastPage));
+        QPrintDialog dialog(&printer, parentWidget());
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setMinMax(1, std::max(1, lastPage));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
 private:
     static QString startPath(const FileDialogRequest &r)
     {
@@ -221,6 +235,11 @@ bool ShowPrinter()
     return responder().printSetup();
 }
 
+bool ShowPrint(int lastPage)
+{
+    return responder().print(lastPage);
+}
+
 void SetDialogResponder(DialogResponder *r)
 {
     current = r;
@@ -234,6 +253,17 @@ DialogResponder *CurrentDialogResponder()
 void SetDialogParent(QWidget *parent)
 {
     dialogParent = parent;
+}
+
+DialogParentScope::DialogParentScope(QWidget *window)
+    : previous_(dialogParent)
+{
+    dialogParent = window;
+}
+
+DialogParentScope::~DialogParentScope()
+{
+    dialogParent = previous_;
 }
 
 QString QtFilterFromPairs(const QString &filter)

@@ -6,12 +6,13 @@
 // uses real Qt dialogs, tests install a responder that scripts the answers and
 // records what was shown.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-class QWidget;
 
 namespace vb {
 
@@ -76,6 +77,10 @@ std::optional<std::uint32_t> ShowColor(std::uint32_t initial);
 std::optional<FontChoice> ShowFont(const FontChoice &initial);
 // Print set-up: true when confirmed.
 bool ShowPrinter();
+// The print dialog for a document of pages 1 to lastPage, on the program's
+// printer (platform/printer.h), with the page-range choice selected: true when
+// confirmed; the range chosen is the printer's print range.
+bool ShowPrint(int lastPage);
 
 // ---- the responder ---------------------------------------------------------
 
@@ -90,6 +95,8 @@ public:
     virtual std::optional<std::uint32_t> color(std::uint32_t initial) = 0;
     virtual std::optional<FontChoice> font(const FontChoice &initial) = 0;
     virtual bool printSetup() = 0;
+    // The print dialog; a responder without one answers it as the print set-up.
+    virtual bool print(int lastPage) { (void)lastPage; return printSetup(); }
 };
 
 // The responder in use; nullptr restores the real dialogs.
@@ -98,6 +105,19 @@ DialogResponder *CurrentDialogResponder();
 
 // The window real dialogs are centred on (the main frame once it exists).
 void SetDialogParent(QWidget *parent);
+
+// While it lives, real dialogs belong to window (a top-level tool window's
+// own commands): they are centred on it and the focus goes back to it.
+class DialogParentScope {
+public:
+    explicit DialogParentScope(QWidget *window);
+    ~DialogParentScope();
+    DialogParentScope(const DialogParentScope &) = delete;
+    DialogParentScope &operator=(const DialogParentScope &) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
 
 // Translates a "Name|pattern|Name|pattern" filter into Qt's ";;" form.
 QString QtFilterFromPairs(const QString &filter);

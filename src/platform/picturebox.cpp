@@ -899,16 +899,38 @@ QImage PictureBox::VisibleImage() const
     return shown;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (lines_.isEmpty()) {
-        painter.drawImage(0, 0, image());
-        return;
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), image(), area);
+    // The visible line controls over it: for each, a copy of the picture
+    // under its bounds gets every visible line (so crossings stay drawn) and
+    // is painted there. The whole picture is never copied, so a trace that
+    // moves its lines with the mouse repaints at once.
+    QList<const LineControl *> shown;
+    for (const LineControl *line : lines_)
+        if (line->visible_ && line->style_ != 0)
+            shown << line;
+    for (const LineControl *line : shown) {
+        const int reach = line->width_ + 1;
+        const QRect bounds = QRectF(QPointF(line->x1_, line->y1_), QPointF(line->x2_, line->y2_))
+                                 .normalized()
+                                 .toAlignedRect()
+                                 .adjusted(-reach, -reach, reach, reach) &
+                             image().rect();
+        if (bounds.isEmpty())
+            continue;
+        QImage patch = image().copy(bounds);
+        for (const LineControl *over : shown) {
+            long phase = 0;
+            ImageSink sink(patch, ColorOf(over->color_));
+            Plotter plotter(sink, over->width_, DashOf(over->style_ - 1), &phase);
+            plotter.line(over->x1_ - bounds.x(), over->y1_ - bounds.y(), over->x2_ - bounds.x(),
+                         over->y2_ - bounds.y(), true);
+        }
+        painter.drawImage(bounds.topLeft(), patch);
     }
-    QImage shown = image().copy();
-    paintOverlays(shown);
-    painter.drawImage(0, 0, shown);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)

@@ -40,7 +40,9 @@ public:
             return false;
         }
         canvas_.DrawTo(px, py);
-        if (!inside) {
+        if (inside) {
+            canvas_.Reached(px, py);
+        } else {
             // The curve leaves the area: the pen follows it without drawing.
             canvas_.MoveTo(px, py);
             lifted_ = true;

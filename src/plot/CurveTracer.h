@@ -40,6 +40,13 @@ public:
     virtual void SetSegmentInvisible(bool invisible) = 0;
     // Before the pen steps to a kept sample (the pen width may be renewed).
     virtual void BeforeKeptSample() {}
+    // After the pen, down, has drawn on to a point inside the area (never the
+    // first point of a visible piece): the hatchings draw their column here.
+    virtual void Reached(double px, double py)
+    {
+        (void)px;
+        (void)py;
+    }
     // After a sample that found the pen down: the share of the range done;
     // the canvas may show it and let window events through.
     virtual void Progress(int percent) = 0;

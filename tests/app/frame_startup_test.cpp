@@ -138,11 +138,10 @@ TEST_F(FrameTest, CommandsWithoutTheirWindowsAreDisabled)
                                frame.mnuWin[1], frame.mnuWinall[4], frame.mnuView[3], frame.mnuHelp[0],
                                frame.mnuHelp[4], frame.mnuZoom[0], frame.mnued3, frame.mnuFile[3], frame.mnuFile[6],
                                frmMain::Button(frame.Toolbar2, "New"), frmMain::Button(frame.Toolbar1, "ClearG"),
-                               frmMain::Button(frame.Toolbar1, "Draw Graph")})
+                               frmMain::Button(frame.Toolbar1, "Draw Graph"), frame.mnuTools[14],
+                               frmMain::Button(frame.Toolbar3, "Matrix"), frame.mnuFile[10], frame.mnuTools[17],
+                               frame.mnujpg, frame.mnued1, frame.mnuColor[0], frame.mnuOptions})
         EXPECT_TRUE(available->isEnabled()) << available->objectName().toStdString();
-    for (QAction *later : {frame.mnuFile[10], frame.mnujpg, frame.mnued1, frame.mnuColor[0], frame.mnuOptions,
-                           frame.mnuTools[0], frame.mnuTools[14], frmMain::Button(frame.Toolbar3, "Matrix")})
-        EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
     // Opening a menu enables by the window's kind only what is available.
     emit frame.mnuFile0->aboutToShow();
     emit frame.mnuttols0->aboutToShow();

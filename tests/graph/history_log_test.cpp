@@ -82,9 +82,9 @@ TEST_F(PlotTest, ClearingTheHistoryAsksFirst)
     EXPECT_TRUE(QFile::exists(HistoryLog::FilePath()));
     EXPECT_EQ(LogBytes(), "");
     EXPECT_EQ(w.rtb->toPlainText(), "");
-    // The notepad is not there yet: its history commands stay off.
-    EXPECT_FALSE(frame_->mnuFile[10]->isEnabled());
-    EXPECT_FALSE(frame_->mnuFile3->isEnabled());
+    // The history commands that hand the log to the notepad are on.
+    EXPECT_TRUE(frame_->mnuFile[10]->isEnabled());
+    EXPECT_TRUE(frame_->mnuFile3->isEnabled());
 }
 
 TEST_F(PlotTest, ALogThatCannotBeWrittenIsReportedAndThePlotStands)

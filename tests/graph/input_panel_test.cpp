@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -159,6 +161,25 @@ TEST_F(GraphTest, ChoosingADrawnEntrySetsItsKind)
     EXPECT_EQ(w.lblPointtab->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
+namespace {
+
+// The name of the modal dialog the action shows, closed at once ("" when none shows).
+QString ClosedModalDialog(const std::function<void()> &action)
+{
+    QString name;
+    QTimer::singleShot(0, [&name] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            name = dialog->objectName();
+            dialog->close();
+        }
+    });
+    action();
+    QCoreApplication::processEvents(); // the timer has fired when no dialog showed
+    return name;
+}
+
+} // namespace
+
 TEST_F(GraphTest, TangentEntryChecks)
 {
     frmFunc &w = Window();
@@ -178,11 +199,11 @@ TEST_F(GraphTest, TangentEntryChecks)
     EXPECT_EQ(box.prompt, "This option is available only for Cartesian (Standard) functions.");
     EXPECT_EQ(box.title, "Tangent/Normal");
 
-    // "k" counts as the Cartesian x text here; the dialog (still to come) shows nothing.
+    // "k" counts as the Cartesian x text here: the tangent dialog opens.
     Dialogs().clearShown();
     w.txtX->setEditText("k");
     w.XYklik(0);
-    w.crtajt();
+    EXPECT_EQ(ClosedModalDialog([&] { w.crtajt(); }), "frmunesit");
     EXPECT_EQ(Dialogs().messageCount(), 0);
 
     // A marker naming neither field: the focus cannot go to the spare field.
@@ -212,7 +233,10 @@ TEST_F(GraphTest, IntegralEntryChecks)
         w.txtX->setEditText(c.x);
         if (c.message)
             Dialogs().answerMsg(vb::vbOK);
-        w.mnuDrawIntegral();
+        if (c.message)
+            w.mnuDrawIntegral();
+        else
+            EXPECT_EQ(ClosedModalDialog([&] { w.mnuDrawIntegral(); }), "frmMini");
         ASSERT_EQ(Dialogs().messageCount(), c.message ? 1 : 0) << c.x;
         if (c.message) {
             EXPECT_EQ(Dialogs().lastMessage(), c.message);

@@ -65,15 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Accepted, RectangularTexts,
         // a letter not followed by exponent digits is the unit
         RectCase{"5E", 0, 5, 0}, RectCase{"E5", 0, 5, 0},
         // a sign after the unit, and the imaginary term first
-        RectCase{"3+j-4", 3, -4, 0}, RectCase{"j4+3", 3, 4, 0}, RectCase{"-j-4", 0, 4, 0}, RectCase{"0 - j0", 0, 0, 0}));
+        RectCase{"3+j-4", 3, -4, 0}, RectCase{"j4+3", 3, 4, 0}, RectCase{"-j-4", 0, 4, 0}, RectCase{"0 - j0", 0, 0, 0},
+        // another character ends its number and the rest of its part
+        RectCase{"3*+j4", 3, 4, 0}, RectCase{"3*4", 3, 0, 0}, RectCase{"3+j4)", 3, 4, 0}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, RectangularTexts,
     ::testing::Values(
         RectCase{"3+j4+j", 0, 0, 1002}, RectCase{"1-2-3+j4", 0, 0, 1001}, RectCase{"ab", 0, 0, 1002},
-        RectCase{"3*+j4+j", 0, 0, 1002}, RectCase{"3*+j4", 0, 0, 1001}, RectCase{"3+4", 0, 0, 1001},
+        RectCase{"3*+j4+j", 0, 0, 1002}, RectCase{"3+4", 0, 0, 1001},
         RectCase{"3j4", 0, 0, 1001}, RectCase{".", 0, 0, 1001}, RectCase{"+", 0, 0, 1001},
         RectCase{"--3", 0, 0, 1001}, RectCase{"   ", 0, 0, 1001}, RectCase{"1E400", 0, 0, 1001},
-        RectCase{"4.5.6", 0, 0, 1001}, RectCase{"1E-5+j2+j", 0, 0, 1002}, RectCase{"3+j-", 0, 0, 1001}));
+        RectCase{"4.5.6", 0, 0, 1001}, RectCase{"1E-5+j2+j", 0, 0, 1002}, RectCase{"3+j-", 0, 0, 1001},
+        RectCase{"*3", 0, 0, 1001}, RectCase{"j*4", 0, 0, 1001}, RectCase{"3,5", 0, 0, 1001}));
 
 TEST(ComplexNumberText, KeepsTheTextWithoutBlanks)
 {

@@ -1,4 +1,5 @@
 #include "matrix/modMSGridRoutines.h"
+#include "matrix_test_support.h"
 
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -34,24 +35,6 @@ Rows textsOf(const CellGrid &grid)
         for (int c = 0; c < grid.Cols(); ++c)
             rows[r].push_back(grid.TextMatrix(r, c));
     return rows;
-}
-
-QString pathOf(const QString &name)
-{
-    return QDir(vb::DataFolder()).filePath(name);
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // A grid that has held something, to see that reading starts afresh.

@@ -3,10 +3,33 @@
 
 #include "matrix/ComplexMatrix.h"
 #include "matrix/MatrixState.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
+
+// A file of the test's data folder, its bytes, and bytes written into one.
+inline QString pathOf(const QString &name)
+{
+    return QDir(vb::DataFolder()).filePath(name);
+}
+
+inline QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 // Failure messages show texts as texts.
 inline void PrintTo(const QString &text, std::ostream *os)

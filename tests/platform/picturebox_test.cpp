@@ -643,3 +643,27 @@ TEST(PictureBoxEvents, MouseAndKeysArriveInTheBoxsTerms)
     QApplication::sendEvent(&box, &arrow);
     EXPECT_EQ(keys, (std::vector<int>{27, 'a'}));
 }
+
+// What the box paints on the screen is what VisibleImage gives: the picture
+// with the visible line controls over it, crossing ones included.
+TEST(PictureBoxLine, TheScreenShowsTheLineControlsOverThePicture)
+{
+    vb::PictureBox box;
+    box.SetScaleMode(vb::vbPixels);
+    box.resize(80, 60);
+    box.SetBackColor(0xF5F5F5);
+    box.Cls();
+    box.Line(0, 30, 80, 30, 0x0000FF);
+    vb::LineControl *across = box.AddLine(QStringLiteral("across"));
+    vb::LineControl *down = box.AddLine(QStringLiteral("down"));
+    vb::LineControl *hidden = box.AddLine(QStringLiteral("hidden"));
+    across->Move(5, 10, 70, 50);
+    across->SetBorderColor(0x00FF00);
+    down->Move(40, 0, 40, 59);
+    down->SetBorderColor(0xFF0000);
+    down->SetBorderWidth(3);
+    hidden->Move(0, 0, 79, 59);
+    hidden->SetVisible(false);
+    const QImage screen = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen, box.VisibleImage().convertToFormat(QImage::Format_RGB32));
+}

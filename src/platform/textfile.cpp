@@ -1,0 +1,124 @@
+#include "textfile.h"
+
+#include "codepage1252.h"
+#include "savefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace vb {
+
+namespace {
+
+QString &writeFailure()
+{
+    static QString reason;
+    return reason;
+}
+
+QString normalizedLineEnds(QString text)
+{
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    return text;
+}
+
+} // namespace
+
+FileBytes ReadDocumentFile(const QString &path, qint64 maxBytes)
+{
+    FileBytes out;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        out.error = QStringLiteral("The file does not exist.");
+        return out;
+    }
+    if (info.isDir()) {
+        out.error = QStringLiteral("It is a folder, not a file.");
+        return out;
+    }
+    if (!info.isFile()) {
+        out.error = QStringLiteral("It is not a regular file.");
+        return out;
+    }
+    if (info.size() > maxBytes) {
+        out.error = QStringLiteral("The file is larger than %1 MiB.").arg(maxBytes / (1024 * 1024));
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = file.errorString();
+        return out;
+    }
+    // Read one byte past the limit so a file that grew meanwhile is still refused.
+    out.bytes = file.read(maxBytes + 1);
+    if (out.bytes.size() > maxBytes) {
+        out.bytes.clear();
+        out.error = QStringLiteral("The file is larger than %1 MiB.").arg(maxBytes / (1024 * 1024));
+        return out;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        out.bytes.clear();
+        out.error = file.errorString();
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+std::optional<QString> DecodePlainText(QByteArrayView bytes)
+{
+    if (bytes.size() >= 2) {
+        const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
+        if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
+            QStringDecoder utf16(b0 == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                                 QStringDecoder::Flag::Stateless);
+            QString text = utf16(bytes.sliced(2));
+            if (utf16.hasError() || text.contains(QChar(0)))
+                return std::nullopt;
+            return normalizedLineEnds(std::move(text));
+        }
+    }
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = DecodeCp1252(bytes);
+    return normalizedLineEnds(std::move(text));
+}
+
+QByteArray EncodePlainText(const QString &text)
+{
+    return normalizedLineEnds(text).toUtf8();
+}
+
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // A file without write permission stays as it is, whoever runs the program.
+    const QFileInfo info(path);
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (info.isFile() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+        return fail(QStringLiteral("The file is read-only."));
+    if (!writeFailure().isEmpty())
+        return fail(writeFailure());
+    const SaveResult saved = SaveFileAtomically(path, bytes);
+    return saved.ok || fail(saved.reason);
+}
+
+void SetWriteFailureForTests(const QString &reason)
+{
+    writeFailure() = reason;
+}
+
+} // namespace vb
