@@ -525,6 +525,10 @@ template <bool Fma>
 // and without; chosen once.
 [[gnu::target("fma")]] double Program::runWithFma(const Instruction *code, const double *values)
 {
+    // The toolkit's start leaves the upper halves of the AVX registers in
+    // use; until they are cleared, every call into the math library's AVX
+    // code costs dozens of cycles (sin measured at 190 ns instead of 12).
+    __builtin_ia32_vzeroupper();
     return run<true>(code, values);
 }
 
