@@ -460,8 +460,12 @@ bool frmMain::CloseOtherWindows()
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
             continue;
-        if (!w->close())
+        if (!w->close()) {
+            // The window that kept its work stays in front of the frame.
+            w->raise();
+            w->activateWindow();
             return false;
+        }
     }
     return true;
 }
