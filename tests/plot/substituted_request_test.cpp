@@ -190,7 +190,7 @@ TEST(SubstitutedRequest, SameAsSendingTheTextOnRandomTextsAndValues)
     int refused = 0;
 
     std::vector<QString> prepared = {
-        // the examples of the specification of the point evaluation
+        // the point evaluation's documented examples
         QStringLiteral("SIN(K)+EP(K)"), QStringLiteral("SIN(K)"), QStringLiteral("K"), QStringLiteral("K+Y"),
         QStringLiteral("SIN(K)*K^2+EP(K)"), QStringLiteral("(K)^3-2*(K)^2+(K)-1"),
         QStringLiteral("SQR(ABS(K))+LN(K^2+1)/LOG(K^2+2)-COS(K)"), QStringLiteral("1/(K-1)"),
