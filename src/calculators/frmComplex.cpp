@@ -411,7 +411,7 @@ void frmComplex::cmdBroj_Click(int index)
     CancelEntry_Click();
 }
 
-void frmComplex::PartEntry(const QString &piece)
+void frmComplex::ChangeMarkedPart(const std::function<void(QLabel &)> &change)
 {
     const int target = MarkedSelector();
     if (target == 0)
@@ -422,14 +422,20 @@ void frmComplex::PartEntry(const QString &piece)
         PodeliZ1(text);
     else
         PodeliZ2(text);
-    QLabel *part = std::array<QLabel *, 5>{nullptr, lbla, lblb, lblc, lbld}[target];
-    if (part->text() == QStringLiteral("0"))
-        part->clear();
-    part->setText(part->text() + piece);
+    change(*std::array<QLabel *, 5>{nullptr, lbla, lblb, lblc, lbld}[target]);
     if (first)
         lblZ1->setText(ComplexEntry::JoinParts(lbla->text(), lblb->text()));
     else
         lblZ2->setText(ComplexEntry::JoinParts(lblc->text(), lbld->text()));
+}
+
+void frmComplex::PartEntry(const QString &piece)
+{
+    ChangeMarkedPart([&](QLabel &part) {
+        if (part.text() == QStringLiteral("0"))
+            part.clear();
+        part.setText(part.text() + piece);
+    });
 }
 
 void frmComplex::Number_Click(int index)

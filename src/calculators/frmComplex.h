@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -146,6 +147,8 @@ private:
     void SetHolderText(QLineEdit *holder, const QString &text);
     void ShowResultLine();
     void PartEntry(const QString &piece);
+    // Splits the operand of the marked part box, changes that part, joins the operand again.
+    void ChangeMarkedPart(const std::function<void(QLabel &)> &change);
     // Parses the operands an operation needs; false when a part cannot be read as a number.
     bool ReadParts(bool second, bool secondFirst, double &a, double &b, double &c, double &d);
     void RunCommand(const Operation &op);

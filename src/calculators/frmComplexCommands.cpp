@@ -179,21 +179,7 @@ void frmComplex::SquareRootZ1() { RunOperation(QStringLiteral("SquareRootZ1")); 
 
 void frmComplex::cmdPlusMinus_Click()
 {
-    const int target = MarkedSelector();
-    if (target == 0)
-        return;
-    const bool first = target <= 2;
-    QString text = first ? lblZ1->text() : lblZ2->text();
-    if (first)
-        PodeliZ1(text);
-    else
-        PodeliZ2(text);
-    QLabel *part = std::array<QLabel *, 5>{nullptr, lbla, lblb, lblc, lbld}[target];
-    part->setText(vb::CStr(-vb::Val(part->text())));
-    if (first)
-        lblZ1->setText(ComplexEntry::JoinParts(lbla->text(), lblb->text()));
-    else
-        lblZ2->setText(ComplexEntry::JoinParts(lblc->text(), lbld->text()));
+    ChangeMarkedPart([](QLabel &part) { part.setText(vb::CStr(-vb::Val(part.text()))); });
 }
 
 namespace {
