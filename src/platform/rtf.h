@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QTextFormat>
 #include <QVector>
 #include <cstdint>
@@ -56,6 +57,10 @@ struct RtfParseResult {
     bool ok = false;
     QString error; // what is wrong with the document, for a message
     RtfContent content;
+    // What the document holds that cannot be kept (an embedded object, a
+    // field that is not understood), once each, in words for a message; the
+    // notepad warns before such a file is saved over.
+    QStringList unkept;
 };
 
 // Limits that keep a hostile document harmless.
