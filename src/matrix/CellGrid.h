@@ -38,6 +38,11 @@ public:
     void Clear();
 
     bool operator==(const CellGrid &other) const = default;
+    // The same counts and texts, wherever the current cells are.
+    bool SameCells(const CellGrid &other) const
+    {
+        return rows_ == other.rows_ && cols_ == other.cols_ && texts_ == other.texts_;
+    }
 
 private:
     void resize(int rows, int cols);

@@ -15,6 +15,17 @@ namespace {
 
 const QString kOverflowText = QStringLiteral(" cannot be computed: a result is too large for a number.");
 
+// A matrix of that name and size, without values: what the operand check reads.
+ComplexMatrix sizedLike(const QString &name, int rows, int cols)
+{
+    ComplexMatrix m;
+    m.setName(name);
+    m.setRows(static_cast<std::int16_t>(rows));
+    m.setCols(static_cast<std::int16_t>(cols));
+    m.InitMatrix();
+    return m;
+}
+
 } // namespace
 
 MatrixCalculator::MatrixCalculator()
@@ -36,6 +47,33 @@ MatrixCalculator::MatrixCalculator()
 QString MatrixCalculator::Caption() const
 {
     return QStringLiteral("Matrix Calculator  ") + lblAction;
+}
+
+QString MatrixCalculator::GridName(int tab) const
+{
+    switch (tab) {
+    case TabA:
+        return NameA();
+    case TabB:
+        return NameB();
+    case TabS:
+        return NameS();
+    case TabI:
+        return NameI();
+    default:
+        return QStringLiteral("Matrix T");
+    }
+}
+
+bool MatrixCalculator::HasResults() const
+{
+    return hasResults_ && grdGrid1.SameCells(computedA_)
+           && (!ReadsGridB(MatOperation) || grdGrid2.SameCells(computedB_));
+}
+
+bool MatrixCalculator::ReadsGridB(int operation)
+{
+    return operation == 1 || operation == 2 || operation == 3 || operation == 7;
 }
 
 CellGrid &MatrixCalculator::GridOfTab(int tab)
@@ -202,7 +240,7 @@ void MatrixCalculator::SizeOperandGrids()
 {
     TabsEnabled = true;
     modMSGridRoutines::SizeGridToMatrix(MatA, grdGrid1);
-    if (MatOperation == 1 || MatOperation == 2 || MatOperation == 3 || MatOperation == 7)
+    if (ReadsGridB(MatOperation))
         modMSGridRoutines::SizeGridToMatrix(MatB, grdGrid2);
 }
 
@@ -251,11 +289,13 @@ void MatrixCalculator::FillEmptyCells()
 
 void MatrixCalculator::cmdGo2_Click()
 {
+    if (!OperandGridsFitTheirMatrices())
+        return;
     FillEmptyCells();
     if (modMSGridRoutines::GridToMatrix(grdGrid1, MatA) != 0)
         return;
     const int op = MatOperation;
-    if ((op == 1 || op == 2 || op == 3 || op == 7) && modMSGridRoutines::GridToMatrix(grdGrid2, MatB) != 0)
+    if (ReadsGridB(op) && modMSGridRoutines::GridToMatrix(grdGrid2, MatB) != 0)
         return;
     if ((op == 4 || op == 5) && !ScalarR)
         return;
@@ -306,6 +346,43 @@ void MatrixCalculator::cmdGo2_Click()
         return;
     }
     showOperationResults();
+}
+
+bool MatrixCalculator::OperandGridsFitTheirMatrices()
+{
+    const int op = MatOperation;
+    const bool readsB = ReadsGridB(op);
+    const int rowsB = readsB ? grdGrid2.Rows() : MatB.Rows();
+    const int colsB = readsB ? grdGrid2.Cols() : MatB.Cols();
+    if (grdGrid1.Rows() == MatA.Rows() && grdGrid1.Cols() == MatA.Cols() && rowsB == MatB.Rows()
+        && colsB == MatB.Cols())
+        return true;
+    // The grids' own sizes are what the user sees: say what is wrong with them.
+    const modMSGridRoutines::MatrixError error = modMSGridRoutines::ValidateOperands(
+        sizedLike(MatA.Name(), grdGrid1.Rows(), grdGrid1.Cols()), sizedLike(MatB.Name(), rowsB, colsB), op);
+    if (error.code != 0)
+        ShowMatrixError(error);
+    else
+        vb::MsgBox(QStringLiteral("Invalid Matrix order."), vb::vbExclamation, QStringLiteral("Error"));
+    return false;
+}
+
+int MatrixCalculator::SystemOrder() const
+{
+    ComplexMatrix a;
+    a.setRowCol(entry1_);
+    return a.Error() == 0 && a.Rows() >= 1 ? a.Rows() : grdGrid1.Rows();
+}
+
+bool MatrixCalculator::FitsRightHandSide(const CellGrid &column)
+{
+    const int order = SystemOrder();
+    const modMSGridRoutines::MatrixError error = modMSGridRoutines::ValidateOperands(
+        sizedLike(NameA(), order, order), sizedLike(QStringLiteral("Matrix_F"), column.Rows(), column.Cols()), 7);
+    if (error.code == 0)
+        return true;
+    ShowMatrixError(error);
+    return false;
 }
 
 bool MatrixCalculator::resultsAreFinite(int operation) const
@@ -366,6 +443,8 @@ void MatrixCalculator::showOperationResults()
     }
     Status1 = QString::fromLatin1(firstPanel[op]);
     hasResults_ = true;
+    computedA_ = grdGrid1;
+    computedB_ = grdGrid2;
 }
 
 // ---- operation choice and tabs -----------------------------------------------------------
@@ -453,11 +532,16 @@ void MatrixCalculator::GridKeyPress(int grid, int keyAscii)
         return;
     const QString text = g.Text();
     const QChar c(keyAscii);
-    if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'i' || c == u'j'
-        || (c == u'J' && grid == 1)) {
-        g.setText(text + c);
-    } else if (c == u'=') {
+    const bool appends = (c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'i' || c == u'j'
+                         || (c == u'J' && grid == 1) || c == u'=';
+    if (appends && text.size() >= modMSGridRoutines::MaxCellTextLength) {
+        modMSGridRoutines::ReportInvalidEntry(GridName(grid == 1 ? TabA : TabB), text + c, g.Row(), g.Col());
+        return;
+    }
+    if (c == u'=') {
         g.setText(text + u'+');
+    } else if (appends) {
+        g.setText(text + c);
     } else if (keyAscii == 8) {
         g.setText(text.left(text.size() - 1));
     } else if (keyAscii == 13) {

@@ -134,9 +134,10 @@ public:
     // The grid on a tab (tab 0 to 4).
     CellGrid &GridOfTab(int tab);
     CellGrid &ShownGrid() { return GridOfTab(SelectedTab); }
-    // True while the result grids hold a result that was computed (and not
-    // reset or failed since): only then is there something to publish.
-    bool HasResults() const { return hasResults_; }
+    // True while the result grids hold a result that was computed from what
+    // the operand grids hold now (not reset, failed or edited since): only
+    // then is there something to publish.
+    bool HasResults() const;
 
     // ---- boxes (their change handlers) ------------------------------------------------------
     void setTxtPrecision(const QString &text);
@@ -200,6 +201,18 @@ private:
 
     void SetOperationAdd();
     void PrepareInverseMatrices();
+    // Operations that read grid [B] as an operand.
+    static bool ReadsGridB(int operation);
+    // The compute step's check that each operand grid holds the size its
+    // matrix was given; false after the size message.
+    bool OperandGridsFitTheirMatrices();
+    // The order of a system as the size of [A] gives it, and the check that
+    // a column for its right-hand side has that many rows and one column.
+    int SystemOrder() const;
+    bool FitsRightHandSide(const CellGrid &column);
+    // An operand grid takes an opened or pasted matrix of any size.
+    void PasteMatrix();
+    QString GridName(int tab) const;
     void clearMatrixError() { MatError = {}; }
     // The compute step's result display and failure (7d: no stale results).
     void showOperationResults();
@@ -237,5 +250,8 @@ private:
     QString entry1_;
     QString entry2_;
     bool hasResults_ = false;
+    // The operand grids as the last result was computed from them.
+    CellGrid computedA_;
+    CellGrid computedB_;
     RowColDialogs *dialogs_ = nullptr;
 };

@@ -119,18 +119,26 @@ void MatrixCalculator::OpenMatrix()
 }
 
 // Reads the file into grid [A] or [B], writes its size text and runs the
-// size step. A file that is not a complete matrix file is refused with a
-// message and changes nothing.
+// size step. A file that is not a complete matrix file, one with a cell too
+// long for a number, and a right-hand side of a system that is not a column
+// of [A]'s rows are refused with a message and change nothing.
 bool MatrixCalculator::ReadIntoOperand(const QString &fileName, int tab)
 {
-    CellGrid &grid = tab == TabA ? grdGrid1 : grdGrid2;
+    CellGrid read;
     QString reason;
-    if (!modMSGridRoutines::ReadCompleteGridFile(fileName, grid, reason)) {
-        vb::MsgBox(QStringLiteral("The matrix file %1 cannot be opened: %2.")
-                       .arg(QDir::toNativeSeparators(fileName), reason),
-                   vb::vbExclamation);
+    modMSGridRoutines::LongCell longCell;
+    if (!modMSGridRoutines::ReadCompleteGridFile(fileName, read, reason, &longCell)) {
+        if (longCell.row >= 0)
+            modMSGridRoutines::ReportInvalidEntry(GridName(tab), longCell.start, longCell.row, longCell.col);
+        else
+            vb::MsgBox(QStringLiteral("The matrix file %1 cannot be opened: %2.")
+                           .arg(QDir::toNativeSeparators(fileName), reason),
+                       vb::vbExclamation);
         return false;
     }
+    if (tab == TabB && MatOperation == 7 && !FitsRightHandSide(read))
+        return false;
+    (tab == TabA ? grdGrid1 : grdGrid2) = read;
     WriteSizeText(tab);
     cmdGo_Click();
     return true;
@@ -158,7 +166,7 @@ void MatrixCalculator::PublishHtml()
 {
     // A page shows a calculation: without one (or after a failed one) there
     // is nothing to publish.
-    if (!hasResults_) {
+    if (!HasResults()) {
         vb::MsgBox(QStringLiteral("There is no result to publish: run Calculate first."), vb::vbInformation);
         return;
     }
@@ -274,7 +282,7 @@ void MatrixCalculator::mnued_Click(int index)
         break;
     case 1:
         if (MatrixCopied) {
-            ShownGrid() = grdCopy;
+            PasteMatrix();
             ShowTabStatus();
         }
         break;
@@ -292,6 +300,25 @@ void MatrixCalculator::mnued_Click(int index)
         break;
     default:
         break;
+    }
+}
+
+// A matrix of another size pasted into an operand gives its size to the
+// operand's size box, and the size step checks it against the operation, so
+// that what is calculated is what is shown.
+void MatrixCalculator::PasteMatrix()
+{
+    const int tab = SelectedTab;
+    if (tab == TabB && MatOperation == 7 && !FitsRightHandSide(grdCopy))
+        return;
+    CellGrid &grid = ShownGrid();
+    const bool resized = grid.Rows() != grdCopy.Rows() || grid.Cols() != grdCopy.Cols();
+    grid = grdCopy;
+    const bool hasSizeBox = tab == TabA || (tab == TabB && MatOperation >= 1 && MatOperation <= 3);
+    if (resized && hasSizeBox) {
+        WriteSizeText(tab);
+        cmdGo_Click();
+        SelectedTab = tab;
     }
 }
 
@@ -373,8 +400,13 @@ void MatrixCalculator::mnue_Click(int index)
         }
         break;
     case 1:
-        if (QClipboard *c = clipboard())
-            grid.setText(c->text());
+        if (QClipboard *c = clipboard()) {
+            const QString text = c->text();
+            if (text.size() > modMSGridRoutines::MaxCellTextLength)
+                modMSGridRoutines::ReportInvalidEntry(GridName(SelectedTab), text, grid.Row(), grid.Col());
+            else
+                grid.setText(text);
+        }
         break;
     case 3:
         grid.setText(QString());

@@ -146,6 +146,10 @@ void MatrixCalculator::mnusw_Click(int index)
         return;
     const Exchange &e = exchanges[index];
     ExchangeGrids(*e.first, *e.second);
+    // The new size texts reset the results and the size step sizes the
+    // operands; neither may empty or cut a grid that was just exchanged.
+    const CellGrid first = *e.first;
+    const CellGrid second = *e.second;
     Status1 = QString::fromLatin1(e.status);
     if (e.entry1)
         WriteSizeText(TabA);
@@ -155,6 +159,8 @@ void MatrixCalculator::mnusw_Click(int index)
         SelectedTab = e.tab;
     const int tab = SelectedTab;
     cmdGo_Click();
+    *e.first = first;
+    *e.second = second;
     SelectedTab = tab;
 }
 
@@ -329,9 +335,13 @@ void MatrixCalculator::CharEquationCommand()
         const std::optional<Cplx> det = DeterminantPass(tab);
         MatOperation = saved;
         if (det) {
-            equation = n == 2 ? MatrixTools::CharEquation2(cells, *det) : MatrixTools::CharEquation3(cells, *det);
-            cmdGo_Click();
+            const int decimals = modMSGridRoutines::MatPrecision;
+            equation = n == 2 ? MatrixTools::CharEquation2(cells, *det, decimals)
+                              : MatrixTools::CharEquation3(cells, *det, decimals);
         }
+        // The determinant pass took the matrices for itself: the size step
+        // gives the operands back their own sizes.
+        cmdGo_Click();
     }
     txtEq = equation;
     SelectedTab = TabT;

@@ -20,6 +20,15 @@ Cplx withoutNoise(Cplx z)
     return {clean(z.real()), clean(z.imag())};
 }
 
+// A coefficient as the result texts show it: both parts rounded to the
+// decimals, a part that is rounding noise beside the other one dropped.
+Cplx shownCoefficient(Cplx z, int decimals)
+{
+    const int d = decimals < 1 || decimals > ComplexNumber::MaxDecimals ? ComplexNumber::MaxDecimals : decimals;
+    const Cplx clean = withoutNoise(z);
+    return {vb::Round(clean.real(), d), vb::Round(clean.imag(), d)};
+}
+
 // "3+j1", "0-j2": the form of a complex coefficient inside brackets.
 QString bracketForm(Cplx v)
 {
@@ -58,8 +67,7 @@ bool ReadCells(const CellGrid &grid, const QString &matrixName, std::vector<Cplx
                 return false;
             }
             ComplexNumber z;
-            z.setExpression(text);
-            if (z.Error() != 0) {
+            if (!modMSGridRoutines::ReadCellValue(text, z)) {
                 modMSGridRoutines::ReportInvalidEntry(matrixName, text, i, j);
                 return false;
             }
@@ -117,10 +125,10 @@ QString SignText(double value)
     return value < 0 ? QStringLiteral("-") : value > 0 ? QStringLiteral("+") : QString();
 }
 
-QString CharEquation2(const std::vector<Cplx> &m, Cplx det)
+QString CharEquation2(const std::vector<Cplx> &m, Cplx det, int decimals)
 {
-    const Cplx t = m[0] + m[3];
-    const Cplx d = withoutNoise(det);
+    const Cplx t = shownCoefficient(m[0] + m[3], decimals);
+    const Cplx d = shownCoefficient(det, decimals);
     QString linear;
     if (t.imag() != 0)
         linear = QStringLiteral(" - (") + bracketForm(t) + QStringLiteral(")");
@@ -162,14 +170,15 @@ QString powerTerm(Cplx c, const QString &power)
 
 } // namespace
 
-QString CharEquation3(const std::vector<Cplx> &m, Cplx det)
+QString CharEquation3(const std::vector<Cplx> &m, Cplx det, int decimals)
 {
     auto at = [&m](int i, int j) { return m[static_cast<size_t>(i) * 3 + j]; };
-    const Cplx t = at(0, 0) + at(1, 1) + at(2, 2);
-    const Cplx s2 = (Times(at(0, 0), at(1, 1)) - Times(at(0, 1), at(1, 0)))
-                    + (Times(at(0, 0), at(2, 2)) - Times(at(0, 2), at(2, 0)))
-                    + (Times(at(1, 1), at(2, 2)) - Times(at(1, 2), at(2, 1)));
-    const Cplx d = withoutNoise(det);
+    const Cplx t = shownCoefficient(at(0, 0) + at(1, 1) + at(2, 2), decimals);
+    const Cplx s2 = shownCoefficient((Times(at(0, 0), at(1, 1)) - Times(at(0, 1), at(1, 0)))
+                                         + (Times(at(0, 0), at(2, 2)) - Times(at(0, 2), at(2, 0)))
+                                         + (Times(at(1, 1), at(2, 2)) - Times(at(1, 2), at(2, 1))),
+                                     decimals);
+    const Cplx d = shownCoefficient(det, decimals);
     QString constant;
     if (d.imag() != 0)
         constant = QStringLiteral(" - (") + complexText(d) + QStringLiteral(")");

@@ -48,8 +48,10 @@ QString SignText(double value);
 
 // The characteristic equation det(X I - M) = 0 of a 2 x 2 or 3 x 3 matrix
 // (cells row by row) with its determinant, written highest power first:
-// "X^2 - 5*X -2 = 0", "X^3 - 6*X^2 + 11*X - 6 = 0".
-QString CharEquation2(const std::vector<Cplx> &cells, Cplx det);
-QString CharEquation3(const std::vector<Cplx> &cells, Cplx det);
+// "X^2 - 5*X -2 = 0", "X^3 - 6*X^2 + 11*X - 6 = 0". Each coefficient is
+// rounded to the decimals (1..15; anything else means 15), as the
+// determinant box shows the determinant.
+QString CharEquation2(const std::vector<Cplx> &cells, Cplx det, int decimals);
+QString CharEquation3(const std::vector<Cplx> &cells, Cplx det, int decimals);
 
 } // namespace MatrixTools

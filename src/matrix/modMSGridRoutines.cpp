@@ -109,7 +109,7 @@ QByteArray GridFileBytes(const CellGrid &grid)
     return text.toLatin1();
 }
 
-bool ReadGridBytes(const QByteArray &bytes, CellGrid &grid)
+bool ReadGridBytes(const QByteArray &bytes, CellGrid &grid, LongCell *longCell)
 {
     grid.setRows(1);
     grid.setCols(1);
@@ -136,6 +136,11 @@ bool ReadGridBytes(const QByteArray &bytes, CellGrid &grid)
             grid.setCol(c);
             if (!lines.next(line))
                 return false;
+            if (line.size() > MaxCellTextLength) {
+                if (longCell)
+                    *longCell = {r, c, line.left(MaxCellTextLength + 1)};
+                return false;
+            }
             grid.setText(line);
         }
     }
@@ -168,7 +173,7 @@ void WriteGridFile(const QString &fileName, const CellGrid &grid)
     WriteBytesFile(fileName, GridFileBytes(grid));
 }
 
-bool ReadGridFile(const QString &fileName, CellGrid &grid)
+bool ReadGridFile(const QString &fileName, CellGrid &grid, LongCell *longCell)
 {
     grid.setRows(1);
     grid.setCols(1);
@@ -183,7 +188,7 @@ bool ReadGridFile(const QString &fileName, CellGrid &grid)
     const QByteArray bytes = file.read(MaxGridFileSize + 1);
     if (bytes.size() > MaxGridFileSize)
         return false;
-    return ReadGridBytes(bytes, grid);
+    return ReadGridBytes(bytes, grid, longCell);
 }
 
 } // namespace modMSGridRoutines

@@ -16,6 +16,7 @@
 #include <QString>
 
 class ComplexMatrix;
+class ComplexNumber;
 
 namespace modMSGridRoutines {
 
@@ -48,6 +49,18 @@ MatrixError ValidateOperands(const ComplexMatrix &ma, const ComplexMatrix &mb, i
 // matrix's rows and columns (SizeGridToMatrix first).
 void MatrixToGrid(const ComplexMatrix &m, CellGrid &grid);
 
+// The longest cell text taken. The longest text the program writes into a
+// cell is a complex value at 15 decimals with both parts in exponent form,
+// "-1.23456789012346E+307-j1.23456789012346E+307" (45 characters); the
+// bound leaves room for typed blanks and leading zeros, and keeps a cell of
+// megabytes from reaching the parser, the grids and the message boxes.
+constexpr int MaxCellTextLength = 256;
+
+// Reads a cell text as the calculations read it. False for a text longer
+// than MaxCellTextLength, one that is not a complex number, and one whose
+// value is undefined or infinite ("1.#IND", "1.#INF").
+bool ReadCellValue(const QString &text, ComplexNumber &value);
+
 // Reads the grid's cells into the matrix's own size, row by row. An empty
 // cell ("All cells must contain an entry.") or a cell that is not a complex
 // number (named by its row and column) is reported and stops the reading
@@ -56,7 +69,8 @@ void MatrixToGrid(const ComplexMatrix &m, CellGrid &grid);
 int GridToMatrix(const CellGrid &grid, ComplexMatrix &m);
 
 // Reports a cell text that is not a complex number, by its row and column
-// (0-based, shown from 1), in a box titled after the matrix.
+// (0-based, shown from 1), in a box titled after the matrix. A long text is
+// shown by its beginning.
 void ReportInvalidEntry(const QString &matrixName, const QString &text, int row, int col);
 // Reports an empty cell ("All cells must contain an entry.").
 void ReportEmptyEntry(const QString &matrixName);
@@ -91,12 +105,21 @@ constexpr qint64 MaxGridFileSize = 4 * 1024 * 1024;
 // The matrix file of the grid.
 QByteArray GridFileBytes(const CellGrid &grid);
 
+// A cell line too long for a cell (longer than MaxCellTextLength): where it
+// is and how it begins.
+struct LongCell {
+    int row = -1;
+    int col = -1;
+    QString start;
+};
+
 // Reads matrix-file bytes into the grid: it becomes 1 by 1 and empty, then
 // takes each count as soon as it is read and each cell line in turn. Stops
-// quietly at a count that is not a whole number from 1 to 50 and at the end
-// of the bytes, keeping what it has set so far; lines after the last cell are
-// ignored. True when every cell was read.
-bool ReadGridBytes(const QByteArray &bytes, CellGrid &grid);
+// quietly at a count that is not a whole number from 1 to 50, at a cell line
+// longer than MaxCellTextLength (described in longCell when given) and at the
+// end of the bytes, keeping what it has set so far; lines after the last cell
+// are ignored. True when every cell was read.
+bool ReadGridBytes(const QByteArray &bytes, CellGrid &grid, LongCell *longCell = nullptr);
 
 // Writes the grid as a matrix file. The file is replaced only by a complete
 // new one: when it cannot be written (or is read-only or not a regular file)
@@ -109,11 +132,12 @@ void WriteBytesFile(const QString &fileName, const QByteArray &bytes);
 // Reads a matrix file into the grid as ReadGridBytes does. A missing file,
 // one that is not a regular file or one larger than MaxGridFileSize leaves
 // the grid 1 by 1 and empty. True when every cell was read.
-bool ReadGridFile(const QString &fileName, CellGrid &grid);
+bool ReadGridFile(const QString &fileName, CellGrid &grid, LongCell *longCell = nullptr);
 
 // Reads a matrix file for the window's open commands: only a regular file
 // of at most MaxGridFileSize that holds a complete matrix file is taken.
-// Otherwise the grid is left as it was and reason says what was wrong.
-bool ReadCompleteGridFile(const QString &fileName, CellGrid &grid, QString &reason);
+// Otherwise the grid is left as it was and reason says what was wrong; a
+// cell too long to be a number is described in longCell as well.
+bool ReadCompleteGridFile(const QString &fileName, CellGrid &grid, QString &reason, LongCell *longCell = nullptr);
 
 } // namespace modMSGridRoutines

@@ -95,8 +95,11 @@ void MatrixToGrid(const ComplexMatrix &m, CellGrid &grid)
 
 void ReportInvalidEntry(const QString &matrixName, const QString &text, int row, int col)
 {
+    // A text too long for a number is named by its beginning.
+    constexpr int kShownLength = 40;
+    const QString shown = text.size() > MaxCellTextLength ? text.left(kShownLength) + QStringLiteral("...") : text;
     vb::MsgBox(QStringLiteral("The entry \"%1\" in row %2, column %3 is not a valid complex number.")
-                   .arg(text)
+                   .arg(shown)
                    .arg(row + 1)
                    .arg(col + 1),
                vb::vbExclamation, QStringLiteral("Invalid Entry in Matrix ") + matrixName);
@@ -106,6 +109,14 @@ void ReportEmptyEntry(const QString &matrixName)
 {
     vb::MsgBox(QStringLiteral("All cells must contain an entry."), vb::vbExclamation,
                QStringLiteral("Invalid Entry in Matrix ") + matrixName);
+}
+
+bool ReadCellValue(const QString &text, ComplexNumber &value)
+{
+    if (text.size() > MaxCellTextLength)
+        return false;
+    value.setExpression(text);
+    return value.Error() == 0 && std::isfinite(value.Real()) && std::isfinite(value.Imaginary());
 }
 
 int GridToMatrix(const CellGrid &grid, ComplexMatrix &m)
@@ -122,8 +133,7 @@ int GridToMatrix(const CellGrid &grid, ComplexMatrix &m)
                 return 1;
             }
             ComplexNumber t;
-            t.setExpression(text);
-            if (t.Error() != 0) {
+            if (!ReadCellValue(text, t)) {
                 ReportInvalidEntry(m.Name(), text, i, j);
                 return 1;
             }
@@ -219,7 +229,7 @@ bool IsNumber(const QString &text)
 
 // ---- matrix files ------------------------------------------------------------------------
 
-bool ReadCompleteGridFile(const QString &fileName, CellGrid &grid, QString &reason)
+bool ReadCompleteGridFile(const QString &fileName, CellGrid &grid, QString &reason, LongCell *longCell)
 {
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || !info.exists()) {
@@ -239,8 +249,13 @@ bool ReadCompleteGridFile(const QString &fileName, CellGrid &grid, QString &reas
         return false;
     }
     CellGrid read;
-    if (!ReadGridFile(fileName, read)) {
-        reason = QStringLiteral("it is not a complete matrix file of at most 50 rows and 50 columns");
+    LongCell tooLong;
+    if (!ReadGridFile(fileName, read, &tooLong)) {
+        reason = tooLong.row >= 0
+                     ? QStringLiteral("a cell holds a text too long for a number")
+                     : QStringLiteral("it is not a complete matrix file of at most 50 rows and 50 columns");
+        if (longCell)
+            *longCell = tooLong;
         return false;
     }
     grid = read;

@@ -193,9 +193,6 @@ TEST_F(FilesTest, AnAdditionPageByteForByte)
 {
     prepare(1, {{"1", "2"}, {"0", "-j4"}}, {{"1", "1"}, {"1", "1"}});
     calc.cmdGo2_Click();
-    // Texts put into the grid afterwards are published as the grid shows them.
-    calc.grdGrid1.setTextMatrix(0, 1, QStringLiteral("<b>&"));
-    calc.grdGrid1.setTextMatrix(1, 0, QString());
     const QString path = pathOf("page");
     Dialogs().answerSave(path).answerMsg(vb::vbNo);
     calc.mnuf_Click(4);
@@ -203,12 +200,27 @@ TEST_F(FilesTest, AnAdditionPageByteForByte)
     EXPECT_EQ(Dialogs().shown()[0].fileRequest.filter, "HTML (*.htm;*.html)|*.htm;*.html");
     EXPECT_EQ(Dialogs().lastMessage(), "Preview in Browser?");
     const QString expected = head("Addition") + p1("MATRIX [ A ]")
-                             + table({{"1", "&lt;b&gt;&amp;"}, {"0", "-j4"}}, false, "50") + p1("")
+                             + table({{"1", "2"}, {"0", "-j4"}}, false, "50") + p1("")
                              + p1("MATRIX [ B ]") + table({{"1", "1"}, {"1", "1"}}, false, "50")
                              + p2("[S] = [A] + [B]") + table({{"2", "3"}, {"1", "1-j4"}}, true, "50") + p2("")
                              + kFoot;
     EXPECT_EQ(QString::fromLatin1(contentsOf(path + ".htm")), expected);
     EXPECT_TRUE(OpenedUrls().empty());
+}
+
+TEST_F(FilesTest, PagesEscapeCellTextsAndPrintEmptyCellsAsZero)
+{
+    CellGrid a, b, s;
+    fillGrid((a.setRows(1), a.setCols(2), a), {{"<b>&", ""}});
+    fillGrid((b.setRows(1), b.setCols(2), b), {{"1", "1"}});
+    fillGrid((s.setRows(1), s.setCols(2), s), {{"2", "1"}});
+    MatrixHtml::Page page;
+    page.operation = 1;
+    page.a = &a;
+    page.b = &b;
+    page.s = &s;
+    const QString text = MatrixHtml::PageText(page);
+    EXPECT_TRUE(text.contains(table({{"&lt;b&gt;&amp;", "0"}}, false, "50"))) << text.toStdString();
 }
 
 TEST_F(FilesTest, ASystemPageWithItsEquationsAndSolution)

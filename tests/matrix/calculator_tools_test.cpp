@@ -321,7 +321,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Equation{{{"2", "1", "0"}, {"1", "2", "0"}, {"0", "0", "1"}}, "X^3 - 5*X^2 + 7*X - 3 = 0"},
                       Equation{{{"0.5", "0", "0"}, {"0", "0.5", "0"}, {"0", "0", "0.5"}},
                                "X^3 - 1.5*X^2 + 0.75*X - 0.125 = 0"},
-                      Equation{{{"-1", "0", "0"}, {"0", "1", "1"}, {"0", "-2", "-1"}}, "X^3 + X^2 + X + 1 = 0"}));
+                      Equation{{{"-1", "0", "0"}, {"0", "1", "1"}, {"0", "-2", "-1"}}, "X^3 + X^2 + X + 1 = 0"},
+                      // Coefficients are rounded as the determinant box shows it.
+                      Equation{{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "10"}}, "X^3 - 16*X^2 - 12*X + 3 = 0"},
+                      Equation{{{"0.1", "0.2"}, {"0.3", "0.4"}}, "X^2 - 0.5*X -0.02 = 0"},
+                      Equation{{{"1.0004", "0"}, {"0", "2"}}, "X^2 - 3*X +2.001 = 0"}));
+
+TEST_F(ToolsTest, CharacteristicEquationCoefficientsFollowThePrecision)
+{
+    calc.setTxtPrecision(QStringLiteral("1"));
+    const GridTexts half = {{"0.5", "0", "0"}, {"0", "0.5", "0"}, {"0", "0", "0.5"}};
+    prepare(1, half, half);
+    calc.mnut_Click(9);
+    EXPECT_EQ(calc.txtDet, "0.1");
+    EXPECT_EQ(calc.txtEq, "X^3 - 1.5*X^2 + 0.8*X - 0.1 = 0");
+}
 
 TEST_F(ToolsTest, CharacteristicEquationCoefficientsAreTraceMinorsAndDeterminant)
 {

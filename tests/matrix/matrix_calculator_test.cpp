@@ -251,7 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCell{"", "All cells must contain an entry."},
                       BadCell{"abc", "The entry \"abc\" in row 2, column 1 is not a valid complex number."},
                       BadCell{"1e999", "The entry \"1e999\" in row 2, column 1 is not a valid complex number."},
-                      BadCell{"1+j2+j", "The entry \"1+j2+j\" in row 2, column 1 is not a valid complex number."}));
+                      BadCell{"1+j2+j", "The entry \"1+j2+j\" in row 2, column 1 is not a valid complex number."},
+                      BadCell{"1.#IND", "The entry \"1.#IND\" in row 2, column 1 is not a valid complex number."},
+                      BadCell{"1.#INF", "The entry \"1.#INF\" in row 2, column 1 is not a valid complex number."},
+                      BadCell{"3-j1.#INF", "The entry \"3-j1.#INF\" in row 2, column 1 is not a valid complex number."}));
 
 TEST_F(CalculatorTest, ZerosFillEmptyCellsWhenAsked)
 {

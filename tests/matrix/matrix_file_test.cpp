@@ -121,8 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Examples, ReadingFiles,
         ReadCase{"fraction", "2.5 2\r\na\r\n", false, {{""}}},
         ReadCase{"word", "two 2\r\na\r\n", false, {{""}}},
         ReadCase{"oneCount", "2\r\na\r\nb\r\n", false, {{""}, {""}}},
-        ReadCase{"emptyFile", "", false, {{""}}}),
+        ReadCase{"emptyFile", "", false, {{""}}},
+        ReadCase{"longestCell", "1 1\r\n" + QByteArray(modMSGridRoutines::MaxCellTextLength, '1'), true,
+                 {{QString(modMSGridRoutines::MaxCellTextLength, u'1')}}},
+        ReadCase{"tooLongCell", "1 2\r\na\r\n" + QByteArray(modMSGridRoutines::MaxCellTextLength + 1, '1'), false,
+                 {{"a", ""}}}),
     [](const ::testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
+
+TEST(MatrixFile, ACellTooLongForANumberIsNamedByItsPlace)
+{
+    CellGrid grid;
+    modMSGridRoutines::LongCell longCell;
+    const QByteArray bytes = "2 2\r\na\r\nb\r\nc\r\n" + QByteArray(3'000'000, '7') + "\r\n";
+    EXPECT_FALSE(ReadGridBytes(bytes, grid, &longCell));
+    EXPECT_EQ(longCell.row, 1);
+    EXPECT_EQ(longCell.col, 1);
+    EXPECT_TRUE(longCell.start.startsWith("777"));
+    EXPECT_LE(longCell.start.size(), modMSGridRoutines::MaxCellTextLength + 1);
+}
 
 TEST(MatrixFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
 {
