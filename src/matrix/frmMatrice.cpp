@@ -80,7 +80,8 @@ frmMatrice::frmMatrice(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMatrice"));
     setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Closing unloads: the next showing loads a fresh calculator.
+    setAttribute(Qt::WA_DeleteOnClose);
     BuildMenus();
     BuildToolbar();
     BuildControls();
@@ -719,9 +720,11 @@ void frmMatrice::ArrangeControls()
 
 void frmMatrice::closeEvent(QCloseEvent *event)
 {
-    // Closing only hides the window: it is kept for the next showing with
-    // its grids, and the frame's own close goes on.
+    // The window goes with its matrices; until it is deleted, the next
+    // showing already makes a new one.
     event->accept();
+    if (instance == this)
+        instance = nullptr;
 }
 
 // ---- row and column dialogs --------------------------------------------------------------------

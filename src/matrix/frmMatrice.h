@@ -4,8 +4,8 @@
 // controls (ShowState) and hands every user action to the calculator's
 // command of the same name.
 //
-// One instance, created on first use (Instance()) and reused; closing it
-// only hides it, so the grids keep their texts for the next showing.
+// One instance, created on first use (Instance()) and reused while it is
+// open; closing it unloads it, and the next showing loads it anew.
 
 #include "matrix/MatrixCalculator.h"
 

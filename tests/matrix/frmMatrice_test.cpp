@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -65,12 +66,38 @@ TEST_F(MatrixWindowTest, TheFrameOpensTheCalculator)
     EXPECT_EQ(w->txtPrecision->text(), "3");
     EXPECT_FALSE(w->cmdGo->isEnabled());
     EXPECT_FALSE(w->SSTab1->isEnabled());
-    w->close();
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(frmMatrice::Existing(), w);
     frame.Button(frame.Toolbar3, QStringLiteral("Matrix"))->trigger();
-    EXPECT_EQ(frmMatrice::Existing(), w); // one window, reused
-    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(frmMatrice::Existing(), w); // one window while it is open
+}
+
+TEST_F(MatrixWindowTest, FileCloseUnloadsAndTheNextOpeningStartsAnew)
+{
+    frmMain &frame = Start();
+    frame.mnuTools[14]->trigger();
+    QPointer<frmMatrice> w = frmMatrice::Existing();
+    ASSERT_NE(w, nullptr);
+    edit(w->txtPrecision, QStringLiteral("5"));
+    w->Buttons[5]->trigger(); // multiply
+    edit(w->txtEntry1, QStringLiteral("1x1"));
+    edit(w->txtEntry2, QStringLiteral("1x1"));
+    w->cmdGo->click();
+    type(w->grdGrid1, QStringLiteral("7"));
+    ASSERT_EQ(cell(w->grdGrid1, 0, 0), "7");
+
+    w->mnuf[7]->trigger(); // File > Close
+    EXPECT_EQ(frmMatrice::Existing(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+
+    frame.mnuTools[14]->trigger();
+    frmMatrice *again = frmMatrice::Existing();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->txtPrecision->text(), "3");
+    EXPECT_EQ(again->windowTitle(), "Matrix Calculator  [S] = [A] + [B]");
+    EXPECT_EQ(again->txtEntry1->text(), "");
+    EXPECT_EQ(cell(again->grdGrid1, 0, 0), "");
+    EXPECT_FALSE(again->SSTab1->isEnabled());
 }
 
 TEST_F(MatrixWindowTest, AnOpenCalculatorDoesNotKeepTheProgramFromEnding)
@@ -78,7 +105,7 @@ TEST_F(MatrixWindowTest, AnOpenCalculatorDoesNotKeepTheProgramFromEnding)
     frmMain &frame = Start();
     frmMatrice::ShowWindow(false);
     EXPECT_TRUE(frame.close());
-    EXPECT_FALSE(frmMatrice::Existing()->isVisible());
+    EXPECT_EQ(frmMatrice::Existing(), nullptr);
 }
 
 TEST_F(MatrixWindowTest, ASystemTypedIntoTheGridsIsSolved)
