@@ -1,5 +1,6 @@
 #include "matrix/frmMatrice.h"
 
+#include "matrix/MatrixIcons.h"
 #include "matrix/frmSwapR.h"
 #include "platform/flexgrid.h"
 #include "platform/vb.h"
@@ -215,38 +216,41 @@ void frmMatrice::BuildToolbar()
 {
     Toolbar1 = named(addToolBar(QStringLiteral("Matrix")), QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Pictures keep the whole bar within the restored window's width.
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setIconSize(QSize(20, 20));
     struct ButtonDesign {
         int index;
         const char *face;
         const char *tip;
+        const char *picture;
     };
     static const ButtonDesign buttons[] = {
-        {1, "New", "New"},
-        {2, "-", ""},
-        {3, "A+B", "Add [A] + [B]"},
-        {4, "A-B", "Subtract [A] - [B]"},
-        {5, "AxB", "Multiply [A] x [B]"},
-        {6, "rA", "Scalar product r * [A]"},
-        {7, "A/r", "Scalar quotient 1/r * [A]"},
-        {8, "Det", "Determinant and Inverse [A]"},
-        {9, "AX=B", "Solution of equations set"},
-        {10, "-", ""},
-        {11, "Calc", "Calculate"},
-        {12, "-", ""},
-        {13, "Tr", "Transpose matrix"},
-        {14, "Adj", "Adjoint Matrix"},
-        {15, "I", "Set Identity Matrix"},
-        {16, "-", ""},
-        {17, "Rows", "Swap Rows"},
-        {18, "Cols", "Swap Columns"},
-        {19, "Swap", "Swap Matrixes"},
-        {20, "-", ""},
-        {21, "Mul", "Multiply Col or Row"},
-        {22, "Sub", "Submit Col or Row"},
-        {23, "-", ""},
-        {24, "Copy", "Copy Matrix"},
-        {25, "Paste", "Paste Matrix"},
+        {1, "New", "New", "New"},
+        {2, "-", "", ""},
+        {3, "A+B", "Add [A] + [B]", "Add"},
+        {4, "A-B", "Subtract [A] - [B]", "Subtract"},
+        {5, "AxB", "Multiply [A] x [B]", "Multiply"},
+        {6, "rA", "Scalar product r * [A]", "ScalarProduct"},
+        {7, "A/r", "Scalar quotient 1/r * [A]", "ScalarQuotient"},
+        {8, "Det", "Determinant and Inverse [A]", "Inverse"},
+        {9, "AX=B", "Solution of equations set", "Solution"},
+        {10, "-", "", ""},
+        {11, "Calc", "Calculate", "Calculate"},
+        {12, "-", "", ""},
+        {13, "Tr", "Transpose matrix", "Transpose"},
+        {14, "Adj", "Adjoint Matrix", "Adjoint"},
+        {15, "I", "Set Identity Matrix", "Identity"},
+        {16, "-", "", ""},
+        {17, "Rows", "Swap Rows", "SwapRows"},
+        {18, "Cols", "Swap Columns", "SwapColumns"},
+        {19, "Swap", "Swap Matrixes", "SwapMatrixes"},
+        {20, "-", "", ""},
+        {21, "Mul", "Multiply Col or Row", "MultiplyLine"},
+        {22, "Sub", "Submit Col or Row", "SubmitLine"},
+        {23, "-", "", ""},
+        {24, "Copy", "Copy Matrix", "Copy"},
+        {25, "Paste", "Paste Matrix", "Paste"},
     };
     auto *operations = new QActionGroup(this);
     for (const ButtonDesign &s : buttons) {
@@ -254,7 +258,7 @@ void frmMatrice::BuildToolbar()
         if (QString::fromLatin1(s.face) == QStringLiteral("-")) {
             button = Toolbar1->addSeparator();
         } else {
-            button = Toolbar1->addAction(QString::fromLatin1(s.face));
+            button = Toolbar1->addAction(MatrixIcon(QString::fromLatin1(s.picture)), QString::fromLatin1(s.face));
             button->setToolTip(QString::fromLatin1(s.tip));
             const int index = s.index;
             connect(button, &QAction::triggered, this,
@@ -367,6 +371,10 @@ void frmMatrice::BuildControls()
         grids[i] = makeGrid(page, QString::fromLatin1(gridNames[i]));
         SSTab1->addTab(page, QString::fromLatin1(captions[i]));
     }
+    // The two operand tabs share their caption: their pictures tell them apart.
+    const char *pictures[] = {"TabA", "TabB", "TabS", "Inverse"};
+    for (int i = 0; i < 4; ++i)
+        SSTab1->setTabIcon(i, MatrixIcon(QString::fromLatin1(pictures[i])));
     grdGrid1 = grids[0];
     grdGrid2 = grids[1];
     grdSolution = grids[2];
@@ -567,6 +575,13 @@ void frmMatrice::ShowState()
         Options[c.MatOperation]->setChecked(true);
     }
     SSTab1->setTabText(4, c.Tab4Caption);
+    if (tab4Picture_ != c.Tab4Image) {
+        // The tools' tab shows the picture of the tool that filled it.
+        static const char *pictures[] = {"Transpose", "Adjoint", "SwapRows", "SwapColumns"};
+        tab4Picture_ = c.Tab4Image;
+        if (tab4Picture_ >= 0 && tab4Picture_ < 4)
+            SSTab1->setTabIcon(4, MatrixIcon(QString::fromLatin1(pictures[tab4Picture_])));
+    }
     SSTab1->setCurrentIndex(c.SelectedTab);
     SSTab1->setEnabled(c.TabsEnabled);
     STB1[1]->setText(c.Status1);

@@ -134,6 +134,7 @@ private:
     bool shownBefore_ = false;
     bool resizeBackAsked_ = false;
     int fitsDone_ = 0;
+    int tab4Picture_ = -1; // the picture tab 4 shows
     int DefaultColWidth = 0; // twips
     double charWidth_ = 0;    // twips
     QSize restoredSize_;

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -134,6 +135,34 @@ TEST_F(MatrixWindowTest, ASystemTypedIntoTheGridsIsSolved)
 
     w->Command1->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "6-j1");
+}
+
+TEST_F(MatrixWindowTest, TheRestoredWindowShowsEveryToolbarButtonAndTellsTheOperandTabsApart)
+{
+    Start();
+    frmMatrice::ShowWindow(true);
+    frmMatrice *w = frmMatrice::Existing();
+    QCoreApplication::processEvents();
+    const QRect bar = w->Toolbar1->contentsRect();
+    for (int i = 1; i <= 25; ++i) {
+        if (w->Buttons[i]->isSeparator())
+            continue;
+        const QWidget *face = w->Toolbar1->widgetForAction(w->Buttons[i]);
+        ASSERT_NE(face, nullptr) << i;
+        EXPECT_TRUE(face->isVisible()) << i;
+        EXPECT_TRUE(bar.contains(face->geometry())) << i;
+        EXPECT_FALSE(w->Buttons[i]->toolTip().isEmpty()) << i;
+    }
+    const auto *chevron = w->Toolbar1->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(!chevron || !chevron->isVisible());
+
+    // The two operand tabs share their caption; their pictures differ.
+    ASSERT_EQ(w->SSTab1->tabText(0), w->SSTab1->tabText(1));
+    const QIcon a = w->SSTab1->tabIcon(0);
+    const QIcon b = w->SSTab1->tabIcon(1);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    EXPECT_NE(a.pixmap(16).toImage(), b.pixmap(16).toImage());
 }
 
 TEST_F(MatrixWindowTest, TheCommandLineFileOpensInTheCalculator)
