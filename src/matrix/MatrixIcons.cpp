@@ -66,6 +66,13 @@ void marked(QPainter &p, const QString &letter, const QString &mark, const QColo
     label(p, QRectF(12, 1, 12, 11), mark, markSize, markColour);
 }
 
+// A matrix's name in its brackets, both in the matrix's colour.
+void named(QPainter &p, const QString &letter, const QColor &c)
+{
+    brackets(p, kMatrix, c);
+    label(p, kMatrix, letter, 13, c);
+}
+
 void arrowHead(QPainter &p, QPointF tip, QPointF from)
 {
     const QPointF d = tip - from;
@@ -81,6 +88,18 @@ void doubleArrow(QPainter &p, QPointF a, QPointF b, const QColor &c)
     p.drawLine(a, b);
     arrowHead(p, a, b);
     arrowHead(p, b, a);
+}
+
+// Two rows and the arrow that exchanges them; columns are the same picture
+// mirrored about the diagonal.
+void swappedLines(QPainter &p, bool columns)
+{
+    if (columns)
+        p.setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
+    p.setPen(stroke(ink, 2.2));
+    p.drawLine(QPointF(3, 5), QPointF(13, 5));
+    p.drawLine(QPointF(3, 19), QPointF(13, 19));
+    doubleArrow(p, QPointF(18, 4), QPointF(18, 20), blue);
 }
 
 // A page with a folded corner.
@@ -178,20 +197,8 @@ const Picture kPictures[] = {
          for (int i = 0; i < 3; ++i)
              p.drawEllipse(QPointF(7.5 + 4.5 * i, 7.5 + 4.5 * i), 1.9, 1.9);
      }},
-    {"SwapRows",
-     [](QPainter &p) {
-         p.setPen(stroke(ink, 2.2));
-         p.drawLine(QPointF(3, 5), QPointF(13, 5));
-         p.drawLine(QPointF(3, 19), QPointF(13, 19));
-         doubleArrow(p, QPointF(18, 4), QPointF(18, 20), blue);
-     }},
-    {"SwapColumns",
-     [](QPainter &p) {
-         p.setPen(stroke(ink, 2.2));
-         p.drawLine(QPointF(5, 3), QPointF(5, 13));
-         p.drawLine(QPointF(19, 3), QPointF(19, 13));
-         doubleArrow(p, QPointF(4, 18), QPointF(20, 18), blue);
-     }},
+    {"SwapRows", [](QPainter &p) { swappedLines(p, false); }},
+    {"SwapColumns", [](QPainter &p) { swappedLines(p, true); }},
     {"SwapMatrixes",
      [](QPainter &p) {
          brackets(p, QRectF(2, 2.5, 8, 10), blue);
@@ -214,21 +221,9 @@ const Picture kPictures[] = {
          p.drawRect(QRectF(7, 2.5, 6, 3));
          sheet(p, QRectF(10, 9, 11, 13));
      }},
-    {"TabA",
-     [](QPainter &p) {
-         brackets(p, kMatrix, blue);
-         label(p, kMatrix, QStringLiteral("A"), 13, blue);
-     }},
-    {"TabB",
-     [](QPainter &p) {
-         brackets(p, kMatrix, orange);
-         label(p, kMatrix, QStringLiteral("B"), 13, orange);
-     }},
-    {"TabS",
-     [](QPainter &p) {
-         brackets(p, kMatrix, green);
-         label(p, kMatrix, QStringLiteral("S"), 13, green);
-     }},
+    {"TabA", [](QPainter &p) { named(p, QStringLiteral("A"), blue); }},
+    {"TabB", [](QPainter &p) { named(p, QStringLiteral("B"), orange); }},
+    {"TabS", [](QPainter &p) { named(p, QStringLiteral("S"), green); }},
 };
 
 QPixmap drawn(void (*draw)(QPainter &), int size)
