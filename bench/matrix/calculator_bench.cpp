@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -142,8 +143,36 @@ void Adjoint(benchmark::State &state)
     }
 }
 
+// A cell text of megabytes: the parser reads it in time proportional to its
+// length, and a matrix file holding one is refused at its reading.
+void ParseLongText(benchmark::State &state)
+{
+    const QString text = QStringLiteral("1.").repeated(state.range(0) / 2);
+    for (auto _ : state) {
+        ComplexNumber z;
+        z.setExpression(text);
+        benchmark::DoNotOptimize(z.Error());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void RefuseFileWithLongCell(benchmark::State &state)
+{
+    const QString file = QDir(vb::DataFolder()).filePath(QStringLiteral("long cell.mcf"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray(" 1             1 \r\n") + QByteArray(state.range(0), '1') + "\r\n");
+    out.close();
+    CellGrid grid;
+    QString reason;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(modMSGridRoutines::ReadCompleteGridFile(file, grid, reason));
+}
+
 } // namespace
 
+BENCHMARK(ParseLongText)->Arg(300'000)->Arg(3'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefuseFileWithLongCell)->Arg(3'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FileInvertAndShow)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadFileIntoGrid)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeStep)->Arg(50)->Unit(benchmark::kMillisecond);

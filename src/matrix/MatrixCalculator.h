@@ -210,7 +210,7 @@ private:
     // a column for its right-hand side has that many rows and one column.
     int SystemOrder() const;
     bool FitsRightHandSide(const CellGrid &column);
-    // An operand grid takes an opened or pasted matrix of any size.
+    // Edit > Paste Matrix into the shown grid.
     void PasteMatrix();
     QString GridName(int tab) const;
     void clearMatrixError() { MatError = {}; }
