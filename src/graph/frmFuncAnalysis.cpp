@@ -326,7 +326,7 @@ QString frmFunc::DrawNormal(QString &f, double x0)
         return QString();
     Slopka = line->slope;
     if (line->xText)
-        txtX->setEditText(*line->xText);
+        TakeXText(Cartesian, line->yText, *line->xText);
     return line->yText;
 }
 
@@ -355,7 +355,7 @@ void frmFunc::unesix()
         Slopka = line->slope;
         txtY->setEditText(line->yText);
         if (line->xText)
-            txtX->setEditText(*line->xText);
+            TakeXText(Cartesian, line->yText, *line->xText);
     }
     Boje4();
     CrtajFJU();

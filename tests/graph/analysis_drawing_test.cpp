@@ -257,13 +257,53 @@ TEST_F(AnalysisTest, NormalsAndTheirEntries)
     EXPECT_TRUE(CurveAt(w, 3, 0));
     EXPECT_TRUE(LogBytes().contains(" Normal for Y = x^2\r\n X = 1; Y = 1\r\n Slope: -0.5\r\n"));
 
-    // At the vertex the normal is the vertical line x = 0.
+    // At the vertex the normal is the vertical line x = 0; the x of a
+    // Cartesian function stays its own.
     Draw(w, frmFunc::Cartesian, "x^2");
     RequestTangent(w, true, QStringLiteral("0"));
     EXPECT_EQ(w.txtY->currentText(), QStringLiteral("x"));
-    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
     EXPECT_TRUE(CurveAt(w, 0, 3));
+    EXPECT_TRUE(CurveAt(w, 0, -3));
     EXPECT_TRUE(LogBytes().contains(" Slope: 1.#INF\r\n Normal Line: x\r\n"));
+}
+
+TEST_F(AnalysisTest, TheXOfAVerticalNormalBelongsToThatLineAlone)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    RequestTangent(w, true, QStringLiteral("0"));
+    EXPECT_TRUE(CurveAt(w, 0, -3));
+    // The next function typed is drawn as a function of x, not at x = 0.
+    w.txtY->setEditText(QStringLiteral("x+1"));
+    w.CrtajFJU();
+    EXPECT_TRUE(CurveAt(w, 2, 3));
+    EXPECT_TRUE(CurveAt(w, -3, -2));
+    EXPECT_TRUE(LogBytes().endsWith(" Y(X) = x+1\r\n ____________________________________\r\n"));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
+
+    // A redraw draws the vertical line again where it was.
+    frame_->mnuZoom[0]->trigger();
+    EXPECT_TRUE(CurveAt(w, 0, -3));
+    EXPECT_TRUE(CurveAt(w, 2, 3));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
+    w.txtY->setEditText(QStringLiteral("x/2"));
+    w.CrtajFJU();
+    EXPECT_TRUE(CurveAt(w, 3, 1.5));
+
+    // The line chosen again from the list is the vertical line; a function
+    // typed after it is not.
+    w.Clearwith();
+    const int line = w.txtY->findText(QStringLiteral("x"));
+    ASSERT_GE(line, 0);
+    w.txtY->setCurrentIndex(line);
+    emit w.txtY->activated(line);
+    EXPECT_TRUE(CurveAt(w, 0, -3));
+    EXPECT_FALSE(CurveAt(w, -2, -2));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
+    w.txtY->setEditText(QStringLiteral("x"));
+    w.CrtajFJU();
+    EXPECT_TRUE(CurveAt(w, -2, -2));
 }
 
 TEST_F(AnalysisTest, ASlopeWrittenAsZeroKeepsThePointOnTheLine)
