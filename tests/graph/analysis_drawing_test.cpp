@@ -113,14 +113,50 @@ TEST_F(AnalysisTest, IntegralIsHatchedFromTheCurveToTheAxisBetweenTheLimitsOnly)
     EXPECT_FALSE(w.lblPerCent->isVisible());
 }
 
-TEST_F(AnalysisTest, LimitsInEitherOrderHatchTheSameArea)
+TEST_F(AnalysisTest, LimitsInReverseOrderHatchNothing)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    Hatch(w, 2, 0);
+    for (double u : {0.5, 1.0, 1.5})
+        EXPECT_EQ(ColumnPixels(w, u, 0.15, u * u * 0.8), 0) << u;
+    // The picture is the curve alone, as with limits beyond the area.
+    const QImage reversed = Picture(w);
+    Hatch(w, 100, 101);
+    EXPECT_EQ(Picture(w), reversed);
+}
+
+TEST_F(AnalysisTest, EachColumnLeavesThePenOnTheAxis)
 {
     frmFunc &w = Window();
     Draw(w, frmFunc::Cartesian, "x^2");
     Hatch(w, 0, 2);
-    const QImage forward = Picture(w);
-    Hatch(w, 2, 0);
-    EXPECT_EQ(Picture(w), forward);
+    // The axis under the hatched columns is drawn in the graph colour, elsewhere it stays the axes' colour.
+    for (double u : {0.3, 1.0, 1.9}) {
+        const QPoint foot = PixelOf(w, u, 0);
+        EXPECT_EQ(At(w, foot.x(), foot.y()), kGraphColour) << u;
+    }
+    for (double u : {-1.0, 3.0}) {
+        const QPoint foot = PixelOf(w, u, 0);
+        EXPECT_EQ(At(w, foot.x(), foot.y()), kAxesColour) << u;
+    }
+    // The segment after the last column rises from the axis to the curve.
+    const QPoint last = PixelOf(w, 2, 0);
+    const int top = PixelOf(w, 2, 4).y();
+    int rising = 0;
+    for (int y = top + 2; y < last.y() - 1; ++y)
+        rising += At(w, last.x() + 1, y) == kGraphColour;
+    EXPECT_GT(rising, (last.y() - top) / 3);
+
+    // The negative region too: each filled column ends on the axis.
+    w.Clearwith();
+    w.Redraw();
+    w.txtY->setEditText(QStringLiteral("-x^2"));
+    w.CrtajNejed();
+    for (double u : {-1.5, 0.5, 1.9}) {
+        const QPoint foot = PixelOf(w, u, 0);
+        EXPECT_EQ(At(w, foot.x(), foot.y()), w.Graph_Clr) << u;
+    }
 }
 
 TEST_F(AnalysisTest, WithoutTheFunctionOnlyTheColumnsShow)
@@ -183,7 +219,7 @@ TEST_F(AnalysisTest, TheAverageIsDottedInItsColourFromItsLevelToTheAxis)
 
     // Another colour chosen in the dialog.
     w.AvBoja = 0x00FF00;
-    Hatch(w, 2, 0);
+    Hatch(w, 0, 2);
     w.CrtajAverageNovo();
     EXPECT_GT(ColumnPixels(w, 1, 0.1, 1.25, 0x00FF00), 5);
 }
