@@ -642,8 +642,8 @@ private:
 
     void BuildLabelPanel();
     void BuildPopupMenus();
-    // A colour chosen in the dialog; nothing when cancelled.
-    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial);
+    // A colour chosen in the colour dialog of that title; nothing when cancelled.
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const QString &title);
     void StartLabelInsert();
     void ShowLabelBox();
     void picMCRBox_MouseDown(int button, int shift, double x, double y);
