@@ -151,8 +151,9 @@ struct SlopeEstimate {
 // Ridders' extrapolation of central differences from the first step h: the
 // step shrinks by a constant factor and a Richardson table removes the
 // step's error terms; the answer is the entry with the smallest error
-// estimate. No value when the first difference is undefined.
-SlopeEstimate ridders(const Program &f, double x, double h)
+// estimate. It stops early once that estimate is below `enough` times the
+// slope. No value when the first difference is undefined.
+SlopeEstimate ridders(const Program &f, double x, double h, double enough)
 {
     constexpr int kSteps = 10;
     constexpr double kShrink = 1.4;
@@ -187,7 +188,8 @@ SlopeEstimate ridders(const Program &f, double x, double h)
             }
         }
         // Higher orders only make it worse from here on.
-        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= kSafe * best.error)
+        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= kSafe * best.error ||
+            best.error <= enough * std::fabs(best.value))
             break;
     }
     return best;
@@ -221,7 +223,7 @@ double Evaluator::derivative(const Program &f, double x) const
     SlopeEstimate previous;
     double h = scale / 10;
     for (int decade = 0; decade < kMostDecades && h >= shortest; ++decade, h /= 10) {
-        const SlopeEstimate estimate = ridders(f, x, h);
+        const SlopeEstimate estimate = ridders(f, x, h, kGoodEnough);
         if (!std::isfinite(estimate.value)) {
             previous = {};
             continue;

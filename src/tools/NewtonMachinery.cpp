@@ -18,6 +18,9 @@ constexpr double kConvergedStep = 1e-9;
 constexpr double kSameRoot = 1e-6;
 // A step this many units of x's last place is as short as rounding allows.
 constexpr double kLastPlaces = 4;
+// The carried x is rounded to 12 decimals and sent as its 15-digit text.
+constexpr int kCarriedDecimals = 12;
+constexpr int kSentDigits = 15;
 
 double scaleOf(double x)
 {
@@ -28,6 +31,15 @@ double ulpOf(double x)
 {
     const double a = std::fabs(x);
     return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+}
+
+// The shortest step that still means something at x: below it the steps
+// only jitter between the points x can be carried and sent as.
+double finestStep(double x)
+{
+    const double a = std::fabs(x);
+    const double digit = a > 0 ? std::pow(10.0, std::floor(std::log10(a)) - (kSentDigits - 1)) : 0;
+    return std::max({kLastPlaces * ulpOf(x), std::pow(10.0, -kCarriedDecimals), digit});
 }
 
 // The number the component reads from x's text: the point a request at x is
@@ -141,9 +153,9 @@ std::optional<double> ToolRequests::Njutn(double x0, const QString &prepared)
             return root;
         shortestStep = length;
         root = x1;
-        if (converged && length <= kLastPlaces * ulpOf(root))
+        if (converged && length <= finestStep(root))
             return root;
-        x = vb::Round(x1, 12);
+        x = vb::Round(x1, kCarriedDecimals);
     }
     if (converged)
         return root;
