@@ -7,8 +7,8 @@
 // A root is reported only where Newton's method converged: a step is below
 // 1e-9 * max(1, |x|) within 50 steps, and the function's value there rounds
 // to 0 at 2 decimals. After that the steps go on while they shrink, until
-// one is a few units of the root's last place, so that every printed digit
-// is right. A failed evaluation, an undefined value or a zero slope ends the
+// one is as short as x can be carried and sent (a few units of its last
+// place, 1e-12, or its 15th digit), so that every printed digit is right. A failed evaluation, an undefined value or a zero slope ends the
 // run from that start without a result.
 
 #include <QString>
