@@ -32,7 +32,7 @@ public:
     std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> openFile(const vb::FileDialogRequest &) override { return {}; }
     std::optional<QString> saveFile(const vb::FileDialogRequest &) override { return {}; }
-    std::optional<std::uint32_t> color(std::uint32_t) override { return {}; }
+    std::optional<std::uint32_t> color(std::uint32_t, const QString &) override { return {}; }
     std::optional<vb::FontChoice> font(const vb::FontChoice &) override { return {}; }
     bool printSetup() override { return false; }
 };

@@ -221,7 +221,7 @@ bool frmMain::DrawEntryOfFileMenu(int index)
     }
     if (kind != frmFunc::Cartesian) {
         vb::MsgBox(QStringLiteral("Available for Cartesian functions only."), vb::vbOKOnly,
-                   QStringLiteral("Integral/Average"));
+                   index == 5 ? QStringLiteral("Integral/Average") : QStringLiteral("Derivative"));
         return false;
     }
     TryStep([&] {
@@ -532,7 +532,7 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
         w->Zezaj = false;
         if (kind != frmFunc::Cartesian) {
             vb::MsgBox(QStringLiteral("Available for Cartesian (standard) functions only."), vb::vbOKOnly,
-                       QStringLiteral("Integral/Average"));
+                       QStringLiteral("Derivative"));
             return;
         }
         TryStep([&] { w->CrtajFJUDeriv(); });

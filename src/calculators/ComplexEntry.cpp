@@ -66,12 +66,9 @@ ParsedOperand ParseOperand(const QString &text, bool strictBrackets)
     if (t.startsWith(u')'))
         return {ParseMessage::BracketFirst, std::nullopt, std::nullopt};
     const qsizetype u = unitPosition(t);
-    if (u < 0) {
-        // A plain number is a real number (a result put back into a box reads so).
-        if (!t.isEmpty() && vb::IsNumeric(t))
-            return {ParseMessage::None, t, QStringLiteral("0")};
+    // Without a unit nothing is taken, a plain number neither.
+    if (u < 0)
         return {ParseMessage::NoUnit, std::nullopt, std::nullopt};
-    }
     if (u == t.size() - 1)
         return unitLast(t);
 

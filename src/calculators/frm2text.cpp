@@ -126,17 +126,8 @@ void frm2text::Toolbar1_ButtonClick(const QString &key)
         cursor.removeSelectedText();
         rt1->setTextCursor(cursor);
     } else if (key == QStringLiteral("Pad")) {
-        // The record goes to the notepad as a new document (the notepad asks
-        // about its own unsaved changes first).
-        shell::NotepadSink *notepad = shell::Services() ? shell::Services()->Notepad() : nullptr;
-        if (!notepad)
-            return;
-        const QString record = Text();
-        if (!record.isEmpty()) {
-            if (!notepad->NovoGa())
-                return;
-            notepad->SetDocumentText(record);
-        }
-        notepad->ShowNotepad(false);
+        // Only brings up the notepad: its document stays as it is.
+        if (shell::NotepadSink *notepad = shell::Services() ? shell::Services()->Notepad() : nullptr)
+            notepad->ShowNotepad(false);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The complex calculator's history panel: a narrow borderless window beside
 // the calculator holding a record of every calculation made while it is
-// shown, with a toolbar to start afresh, copy, erase a selection and hand
-// the record to the notepad.
+// shown, with a toolbar to start afresh, copy, erase a selection and bring
+// up the notepad (which is handed nothing).
 
 #include <QWidget>
 

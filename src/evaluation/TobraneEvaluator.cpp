@@ -11,6 +11,7 @@ namespace Tobrane {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 QStringView trimmedBlanks(QStringView text)
 {
@@ -140,14 +141,20 @@ double Evaluator::top(int depth) const
     return stack_[stack_.size() - 1 - static_cast<size_t>(depth)];
 }
 
-// Ridders' extrapolation of central differences: the step shrinks by a
-// constant factor and a Richardson table removes the step's error terms;
-// the answer is the entry with the smallest error estimate. The first step
-// is small against x, and smaller still where f is not defined on both sides.
-double Evaluator::derivative(const Program &f, double x) const
+namespace {
+
+struct SlopeEstimate {
+    double value = kNaN;
+    double error = std::numeric_limits<double>::infinity();
+};
+
+// Ridders' extrapolation of central differences from the first step h: the
+// step shrinks by a constant factor and a Richardson table removes the
+// step's error terms; the answer is the entry with the smallest error
+// estimate. It stops early once that estimate is below `enough` times the
+// slope. No value when the first difference is undefined.
+SlopeEstimate ridders(const Program &f, double x, double h, double enough)
 {
-    if (!std::isfinite(x) || !std::isfinite(f.evaluate(x)))
-        return kNaN;
     constexpr int kSteps = 10;
     constexpr double kShrink = 1.4;
     constexpr double kShrink2 = kShrink * kShrink;
@@ -160,15 +167,11 @@ double Evaluator::derivative(const Program &f, double x) const
         return std::isfinite(slope);
     };
 
+    SlopeEstimate best;
     double table[kSteps][kSteps];
-    double h = 1e-3 * std::max(std::fabs(x), 1e-3);
-    for (int tries = 0; !centralDifference(h, table[0][0]); ++tries) {
-        if (tries == 12)
-            return kNaN;
-        h /= 8;
-    }
-    double best = table[0][0];
-    double error = std::numeric_limits<double>::infinity();
+    if (!centralDifference(h, table[0][0]))
+        return best;
+    best.value = table[0][0];
     for (int i = 1; i < kSteps; ++i) {
         h /= kShrink;
         if (!centralDifference(h, table[0][i]))
@@ -179,16 +182,62 @@ double Evaluator::derivative(const Program &f, double x) const
             factor *= kShrink2;
             const double estimate =
                 std::max(std::fabs(table[j][i] - table[j - 1][i]), std::fabs(table[j][i] - table[j - 1][i - 1]));
-            if (estimate <= error) {
-                error = estimate;
-                best = table[j][i];
+            if (estimate <= best.error) {
+                best.error = estimate;
+                best.value = table[j][i];
             }
         }
         // Higher orders only make it worse from here on.
-        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= kSafe * error)
+        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= kSafe * best.error ||
+            best.error <= enough * std::fabs(best.value))
             break;
     }
     return best;
+}
+
+} // namespace
+
+// The first step has to suit the function as well as the point: longer than
+// a period of a fast oscillation or than the distance to a pole, the
+// differences are noise, and far shorter than the scale of x, rounding
+// swamps them. So Ridders' method starts from a tenth of max(1, |x|) and
+// then from steps ten times shorter, down to a few units of x's last place,
+// until an error estimate is small against the slope itself; the answer is
+// the one with the smallest estimate. Where the slope is small against
+// f / max(1, |x|) (near a maximum), an estimate small against that is
+// enough once the next shorter step agrees: across a pole the differences
+// change smoothly with the step, and a single estimate can look good.
+// Undefined wherever f is undefined at x or on either side however close.
+double Evaluator::derivative(const Program &f, double x) const
+{
+    const double fx = std::isfinite(x) ? f.evaluate(x) : kNaN;
+    if (!std::isfinite(fx))
+        return kNaN;
+    constexpr double kGoodEnough = 1e-11;
+    constexpr int kMostDecades = 24;
+    const double scale = std::max(1.0, std::fabs(x));
+    const double valueTolerance = kGoodEnough * std::fabs(fx) / scale;
+    const double shortest = 16 * std::max(std::nextafter(std::fabs(x), kInfinity) - std::fabs(x),
+                                          std::numeric_limits<double>::min());
+    SlopeEstimate best;
+    SlopeEstimate previous;
+    double h = scale / 10;
+    for (int decade = 0; decade < kMostDecades && h >= shortest; ++decade, h /= 10) {
+        const SlopeEstimate estimate = ridders(f, x, h, kGoodEnough);
+        if (!std::isfinite(estimate.value)) {
+            previous = {};
+            continue;
+        }
+        if (estimate.error <= best.error)
+            best = estimate;
+        if (estimate.error <= kGoodEnough * std::fabs(estimate.value))
+            return estimate.value;
+        if (estimate.error <= valueTolerance && previous.error <= valueTolerance &&
+            std::fabs(estimate.value - previous.value) <= valueTolerance)
+            return best.value;
+        previous = estimate;
+    }
+    return best.value;
 }
 
 long long Evaluator::segmentCount(double n, bool even) const

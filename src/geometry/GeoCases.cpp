@@ -142,8 +142,6 @@ Outcome TriangleSSA(const Boxes &bx)
         Refuse(QStringLiteral("Must be: a > b. Check values for a, b A."));
     } else if (A < RightAngle) {
         B = acute;
-        // With a right angle at B the two solutions are one triangle.
-        single = sB == 1;
     }
     Outcome first = TriangleSSAFrom(a, b, A, B);
     if (!first.solved())
@@ -386,6 +384,13 @@ Outcome Arc(const Boxes &bx, int which)
 // The ring's area is the outer disc less the inner one.
 double RingArea(double R, double r) { return Pi * (Sq(R) - Sq(r)); }
 
+// Given values that make the inner radius negative describe no ring.
+void RequireInnerRadius(double r)
+{
+    if (!(r >= 0))
+        Refuse(QStringLiteral("Check values for R, r."));
+}
+
 Outcome Ring(const Boxes &bx, int which)
 {
     const auto half = 1.0 / 2;
@@ -399,37 +404,31 @@ Outcome Ring(const Boxes &bx, int which)
         break;
     }
     case 2: {
-        const QString message = QStringLiteral("Invalid input: R-r, P > 0  required.");
         const double d = Read(bx, "txtKRR"), C = Read(bx, "txtKobim");
         if (!(d > 0 && C > 0))
-            Refuse(message);
+            Refuse(QStringLiteral("Invalid input: R-r, P > 0  required."));
         const double R = F(C / TwoPi + d) * half, r = R - d;
-        if (!(r > 0))
-            Refuse(message);
+        RequireInnerRadius(r);
         out("txtKArea", RingArea(R, r))("txtKD", 2 * R)("txtKR", R)("txtKrmalo", r);
         break;
     }
     case 3: {
-        const QString message = QStringLiteral("Invalid input: R+r, S > 0  required.");
         const double p = Read(bx, "txtKRR"), S = Read(bx, "txtKArea");
         if (!(p > 0 && S > 0))
-            Refuse(message);
+            Refuse(QStringLiteral("Invalid input: R+r, S > 0  required."));
         const double d = Div(S, Pi * p);
         const double R = F(d + p) * half, r = R - d;
-        if (!(r > 0))
-            Refuse(message);
+        RequireInnerRadius(r);
         out("txtKobim", TwoPi * (r + R))("txtKD", 2 * R)("txtKR", R)("txtKrmalo", r);
         break;
     }
     default: {
-        const QString message = QStringLiteral("Invalid input: S, P > 0  required");
         const double S = Read(bx, "txtKArea"), C = Read(bx, "txtKobim");
         if (!(S > 0 && C > 0))
-            Refuse(message);
+            Refuse(QStringLiteral("Invalid input: S, P > 0  required"));
         const double p = C / TwoPi, d = Div(S, Pi * p);
         const double R = F(p + d) * half, r = R - d;
-        if (!(r > 0))
-            Refuse(message);
+        RequireInnerRadius(r);
         out("txtKD", 2 * R)("txtKR", R)("txtKrmalo", r);
         break;
     }

@@ -451,7 +451,7 @@ public:
     // and changes nothing.
     void unesix();
     // The tangent's or normal's line text at x0 (f is prepared in place);
-    // they set Slopka, and a vertical normal sets txtX to x0.
+    // they set Slopka, and a vertical normal keeps x0 as its line's x.
     QString DrawTang(QString &f, double x0);
     QString DrawNormal(QString &f, double x0);
     // Plots the current function over the picture so that only where it is
@@ -571,6 +571,20 @@ private:
     };
     TangentRequest CurrentRequest() const;
     void ClearRequestFlags();
+    // The x of the vertical line x = x0 that a normal draws as a Cartesian
+    // function belongs to that line alone: kept for the next plot of that
+    // line's Y text, while the X box shows "K" as for every Cartesian
+    // function.
+    struct VerticalLine {
+        QString yText, xText;
+    };
+    std::optional<VerticalLine> verticalLine_;
+    // The X box for an entry of that kind and texts: a parametric entry's x
+    // formula; for a Cartesian one "K", and the x of a vertical line kept.
+    void TakeXText(int kind, const QString &yText, const QString &xText);
+    // The x text of a Cartesian plot of yText: the kept vertical line's, when
+    // it is that line, else "K". The kept line serves one plot.
+    QString CartesianXText(const QString &yText);
     // One plot: how it was asked for and what it draws.
     struct PlotJob {
         PlotMode mode;
@@ -628,8 +642,8 @@ private:
 
     void BuildLabelPanel();
     void BuildPopupMenus();
-    // A colour chosen in the dialog; nothing when cancelled.
-    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial);
+    // A colour chosen in the colour dialog of that title; nothing when cancelled.
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const QString &title);
     void StartLabelInsert();
     void ShowLabelBox();
     void picMCRBox_MouseDown(int button, int shift, double x, double y);

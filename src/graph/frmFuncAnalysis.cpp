@@ -6,7 +6,7 @@
 // knows what each of them draws: the hatchings draw a column from the curve
 // to the x axis where the pen, down, reaches a point inside the area, so a
 // gap of undefined values is never bridged and the first point of a visible
-// piece gets no column. While a loop runs the window is busy (a second
+// piece gets no column; the next segment starts from the column's foot. While a loop runs the window is busy (a second
 // drawing of the window returns at once) and lets window events through as a
 // plot does; Esc, a click on the progress label or closing the window stop
 // it, and a closed window is deleted only after the loop has returned.
@@ -84,8 +84,9 @@ public:
 
     void SetSegmentInvisible(bool invisible) override { invisible_ = invisible; }
 
-    // The column from the curve's point to the x axis; the pen goes back to
-    // the curve, so the next segment joins the curve, not the axis.
+    // The column from the curve's point to the x axis; the pen stays on the
+    // axis, so the next segment rises from there and the axis under the
+    // columns takes the curve's colour.
     void Reached(double px, double py) override
     {
         const double axis = w_.OriginY;
@@ -93,16 +94,16 @@ public:
         case Kind::Integral:
             if (!span_.Contains(px))
                 return;
-            Column(px, py, axis, vb::vbSolid, w_.Graph_Clr);
+            Column(px, axis, vb::vbSolid, w_.Graph_Clr);
             break;
         case Kind::Average:
             if (!span_.Contains(px))
                 return;
-            Column(px, py, axis, vb::vbDot, w_.AvBoja);
+            Column(px, axis, vb::vbDot, w_.AvBoja);
             break;
         case Kind::Negative:
             if (py > axis)
-                Column(px, py, axis, vb::vbSolid, w_.Graph_Clr);
+                Column(px, axis, vb::vbSolid, w_.Graph_Clr);
             break;
         case Kind::Silent: break;
         }
@@ -138,11 +139,10 @@ private:
         }
     }
 
-    void Column(double px, double py, double axis, int style, std::uint32_t colour)
+    void Column(double px, double axis, int style, std::uint32_t colour)
     {
         Pen(style);
         box_.LineTo(px, axis, colour);
-        MoveTo(px, py);
     }
 
     frmFunc &w_;
@@ -326,7 +326,7 @@ QString frmFunc::DrawNormal(QString &f, double x0)
         return QString();
     Slopka = line->slope;
     if (line->xText)
-        txtX->setEditText(*line->xText);
+        TakeXText(Cartesian, line->yText, *line->xText);
     return line->yText;
 }
 
@@ -355,7 +355,7 @@ void frmFunc::unesix()
         Slopka = line->slope;
         txtY->setEditText(line->yText);
         if (line->xText)
-            txtX->setEditText(*line->xText);
+            TakeXText(Cartesian, line->yText, *line->xText);
     }
     Boje4();
     CrtajFJU();

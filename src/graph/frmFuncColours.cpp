@@ -20,9 +20,9 @@ enum ColourIndex { kGrid = 0, kAxes = 1, kGraph = 2, kBackground = 3 };
 
 } // namespace
 
-std::optional<std::uint32_t> frmFunc::ChooseColour(std::uint32_t initial)
+std::optional<std::uint32_t> frmFunc::ChooseColour(std::uint32_t initial, const QString &title)
 {
-    return vb::ShowColor(initial);
+    return vb::ShowColor(initial, title);
 }
 
 bool frmFunc::Boje(int index)
@@ -31,7 +31,7 @@ bool frmFunc::Boje(int index)
         Zezaj = false;
         return false;
     }
-    const std::optional<std::uint32_t> chosen = ChooseColour(0);
+    const std::optional<std::uint32_t> chosen = ChooseColour(0, QStringLiteral("Choose Color"));
     if (!chosen) {
         Zezaj = false;
         return false;

@@ -160,6 +160,8 @@ void frmFunc::PodeliFje(int index)
         txtX->setEditText(*split.xText);
     if (split.kind != 0)
         optFunkcije[split.kind]->setChecked(true);
+    if (split.xText && split.kind == Cartesian)
+        TakeXText(Cartesian, split.yText.value_or(QString()), *split.xText);
 }
 
 // ---- what the own evaluator reads -------------------------------------------------------------

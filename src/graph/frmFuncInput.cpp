@@ -113,7 +113,7 @@ void frmFunc::SelectKindOfChosenEntry(const QString &text)
         if (it->yText != text)
             continue;
         optFunkcije[it->kind]->setChecked(true);
-        txtX->setEditText(it->xText);
+        TakeXText(it->kind, it->yText, it->xText);
         return;
     }
     if (!HasParameter(text)) {

@@ -339,7 +339,7 @@ void frmFunc::cmdFontL()
 
 void frmFunc::cmdBojaL()
 {
-    const std::optional<std::uint32_t> chosen = ChooseColour(LabelTextColour());
+    const std::optional<std::uint32_t> chosen = ChooseColour(LabelTextColour(), QStringLiteral("Font Color"));
     if (!chosen)
         return;
     SetLabelTextColour(*chosen & 0xFFFFFF);

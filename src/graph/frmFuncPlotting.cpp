@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -324,10 +325,12 @@ void frmFunc::PlotPair(PlotMode mode)
     if (!PlotMayStart())
         return;
     PlotJob job{mode, functionKind(), txtY->currentText(), txtX->currentText(), {}};
+    if (job.kind == Cartesian)
+        job.xText = CartesianXText(job.yText);
     Pipeline->CleanTexts(job.yText, job.xText);
     TryStep([&] {
         txtY->setEditText(job.yText);
-        txtX->setEditText(job.xText);
+        txtX->setEditText(job.kind == Cartesian ? QStringLiteral("K") : job.xText);
     });
     if (mode != PlotMode::Replot) {
         const bool passes = Pipeline->SyntaxPreCheck(Pipeline->YText) &&
@@ -416,6 +419,7 @@ void frmFunc::PlotPolar(PlotMode mode)
 {
     if (!PlotMayStart())
         return;
+    verticalLine_.reset();
     PlotJob job{mode, Polar, plot::ReplaceAll(txtY->currentText(), QStringLiteral(" "), QString()),
                 txtX->currentText(), {}};
     TryStep([&] { txtY->setEditText(job.yText); });
@@ -490,8 +494,29 @@ void frmFunc::ReplayEntry(const DrawnFunction &entry)
 {
     txtY->setEditText(entry.yText);
     optFunkcije[entry.kind]->setChecked(true);
-    txtX->setEditText(entry.xText);
+    TakeXText(entry.kind, entry.yText, entry.xText);
     ShowChosenEntry();
+}
+
+void frmFunc::TakeXText(int kind, const QString &yText, const QString &xText)
+{
+    verticalLine_.reset();
+    if (kind != Cartesian) {
+        txtX->setEditText(xText);
+        return;
+    }
+    txtX->setEditText(QStringLiteral("K"));
+    const QString x = plot::CleanFunctionText(xText);
+    if (!x.isEmpty() && x.compare(QLatin1String("K"), Qt::CaseInsensitive) != 0)
+        verticalLine_ = VerticalLine{plot::CleanFunctionText(yText), x};
+}
+
+QString frmFunc::CartesianXText(const QString &yText)
+{
+    const std::optional<VerticalLine> line = std::exchange(verticalLine_, std::nullopt);
+    if (line && line->yText == plot::CleanFunctionText(yText))
+        return line->xText;
+    return QStringLiteral("K");
 }
 
 // ---- tangent and normal of a parametric curve ----------------------------------------------------

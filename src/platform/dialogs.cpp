@@ -122,9 +122,10 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    std::optional<std::uint32_t> color(std::uint32_t initial) override
+    std::optional<std::uint32_t> color(std::uint32_t initial, const QString &title) override
     {
-        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parentWidget());
+        const QColor chosen = title.isEmpty() ? QColorDialog::getColor(ToQColor(initial), parentWidget())
+                                              : QColorDialog::getColor(ToQColor(initial), parentWidget(), title);
         if (!chosen.isValid())
             return std::nullopt;
         return FromQColor(chosen);
@@ -220,9 +221,9 @@ std::optional<QString> ShowSave(const FileDialogRequest &request)
     return responder().saveFile(request);
 }
 
-std::optional<std::uint32_t> ShowColor(std::uint32_t initial)
+std::optional<std::uint32_t> ShowColor(std::uint32_t initial, const QString &title)
 {
-    return responder().color(initial);
+    return responder().color(initial, title);
 }
 
 std::optional<FontChoice> ShowFont(const FontChoice &initial)

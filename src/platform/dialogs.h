@@ -73,7 +73,8 @@ struct FontChoice {
 // Each returns nothing when the user cancels: the command then ends silently.
 std::optional<QString> ShowOpen(const FileDialogRequest &request);
 std::optional<QString> ShowSave(const FileDialogRequest &request);
-std::optional<std::uint32_t> ShowColor(std::uint32_t initial);
+// The colour dialog under its title; an empty title leaves the dialog's own.
+std::optional<std::uint32_t> ShowColor(std::uint32_t initial, const QString &title = {});
 std::optional<FontChoice> ShowFont(const FontChoice &initial);
 // Print set-up: true when confirmed.
 bool ShowPrinter();
@@ -92,7 +93,7 @@ public:
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
-    virtual std::optional<std::uint32_t> color(std::uint32_t initial) = 0;
+    virtual std::optional<std::uint32_t> color(std::uint32_t initial, const QString &title = {}) = 0;
     virtual std::optional<FontChoice> font(const FontChoice &initial) = 0;
     virtual bool printSetup() = 0;
     // The print dialog; a responder without one answers it as the print set-up.

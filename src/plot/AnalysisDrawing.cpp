@@ -27,9 +27,7 @@ bool HatchSpan::Contains(double px) const
 
 HatchSpan HatchColumns(double a, double b, double originX, double gridStep)
 {
-    const double low = std::min(a, b);
-    const double high = std::max(a, b);
-    return {originX + gridStep * low, originX + gridStep * high};
+    return {originX + gridStep * a, originX + gridStep * b};
 }
 
 LineThroughPoint TangentLine(double x0, double y0, double m)

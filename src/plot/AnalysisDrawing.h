@@ -9,9 +9,9 @@
 
 namespace plot {
 
-// The pixel columns between two limits of an integral or average drawing.
-// The limits may come in either order: an integral from 2 to 0 covers the
-// same columns as one from 0 to 2 (only its sign differs).
+// The pixel columns from the first limit of an integral or average drawing
+// to the second: limits in reverse order cover no column, equal ones at
+// most the column standing on them.
 struct HatchSpan {
     double fromPx = 0; // leftmost and rightmost column, in pixels of the area
     double toPx = 0;

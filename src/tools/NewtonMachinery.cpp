@@ -1,11 +1,13 @@
 #include "tools/NewtonMachinery.h"
 
 #include "evaluation/TobraneEvaluator.h"
+#include "evaluation/TobraneSubstitution.h"
 #include "platform/vb.h"
 #include "plot/FunctionText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tools {
 
@@ -14,10 +16,55 @@ namespace {
 constexpr int kMaxNewtonSteps = 50;
 constexpr double kConvergedStep = 1e-9;
 constexpr double kSameRoot = 1e-6;
+// A step this many units of x's last place is as short as rounding allows.
+constexpr double kLastPlaces = 4;
+// The carried x is rounded to 12 decimals and sent as its 15-digit text.
+constexpr int kCarriedDecimals = 12;
+constexpr int kSentDigits = 15;
 
 double scaleOf(double x)
 {
     return std::max(1.0, std::fabs(x));
+}
+
+double ulpOf(double x)
+{
+    const double a = std::fabs(x);
+    return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+}
+
+// The shortest step that still means something at x: below it the steps
+// only jitter between the points x can be carried and sent as.
+double finestStep(double x)
+{
+    const double a = std::fabs(x);
+    const double digit = a > 0 ? std::pow(10.0, std::floor(std::log10(a)) - (kSentDigits - 1)) : 0;
+    return std::max({kLastPlaces * ulpOf(x), std::pow(10.0, -kCarriedDecimals), digit});
+}
+
+// The number the component reads from x's text: the point a request at x is
+// evaluated at.
+double pointRead(double x)
+{
+    return Tobrane::SubstitutedText::NumberOfText(x).value_or(x);
+}
+
+// at + correction rounded to `digits` decimals, halves to even, with the
+// sum formed exactly enough that a value within a unit of its last place of
+// a rounding boundary still rounds the way the exact sum does.
+double roundedSum(double at, double correction, int digits)
+{
+    const double scale = std::pow(10.0, digits);
+    const double high = at * scale;
+    if (!std::isfinite(high) || std::fabs(high) >= 0x1p52)
+        return vb::Round(at + correction, digits);
+    const double low = std::fma(at, scale, -high); // at * scale = high + low exactly
+    double whole = std::nearbyint(high);
+    const double rest = (high - whole) + low + correction * scale;
+    if (std::fabs(rest) > 0.5 || (std::fabs(rest) == 0.5 && std::fmod(whole, 2) != 0))
+        whole += rest > 0 ? 1 : -1;
+    const double back = whole / scale;
+    return back == 0 ? 0.0 : back;
 }
 
 } // namespace
@@ -63,34 +110,64 @@ bool ToolRequests::Accepts(const QString &prepared)
     return !prepared.isEmpty() && ValueAt(prepared, 0).has_value();
 }
 
+std::optional<ToolRequests::NewtonStep> ToolRequests::newtonStep(double x, const QString &prepared)
+{
+    const std::optional<double> fx = value(newton_, Substituted(prepared, x));
+    if (!fx || !std::isfinite(*fx))
+        return std::nullopt;
+    double slope = 0;
+    ++requests_;
+    try {
+        slope = plot::DerivativeRequest(newton_, x, prepared);
+    } catch (const vb::RuntimeError &) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(slope) || slope == 0)
+        return std::nullopt;
+    // The step starts where the component evaluated: x as its text reads.
+    NewtonStep step{pointRead(x), -*fx / slope};
+    if (!std::isfinite(step.next()))
+        return std::nullopt;
+    return step;
+}
+
 std::optional<double> ToolRequests::Njutn(double x0, const QString &prepared)
 {
     if (!std::isfinite(x0))
         return std::nullopt;
     // The start as its text reads back: the value to 15 significant digits.
     double x = vb::Val(vb::CStr(x0));
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
-        const std::optional<double> fx = value(newton_, Substituted(prepared, x));
-        if (!fx || !std::isfinite(*fx))
+    bool converged = false;
+    double shortestStep = std::numeric_limits<double>::infinity();
+    double root = 0;
+    for (int count = 0; count < kMaxNewtonSteps; ++count) {
+        const std::optional<NewtonStep> step = newtonStep(x, prepared);
+        if (!step)
             return std::nullopt;
-        double slope = 0;
-        ++requests_;
-        try {
-            slope = plot::DerivativeRequest(newton_, x, prepared);
-        } catch (const vb::RuntimeError &) {
-            return std::nullopt;
-        }
-        if (!std::isfinite(slope) || slope == 0)
-            return std::nullopt;
-        const double x1 = x - *fx / slope;
-        if (!std::isfinite(x1))
-            return std::nullopt;
-        const bool converged = std::fabs(x1 - x) <= kConvergedStep * scaleOf(x);
-        x = vb::Round(x1, 12);
-        if (converged)
-            return x1;
+        const double x1 = step->next();
+        const double length = std::fabs(x1 - step->at);
+        converged = converged || length <= kConvergedStep * scaleOf(step->at);
+        // Once converged, the steps go on while they shrink: the last digits
+        // of a root come from the steps below 1e-9 * |x|.
+        if (converged && length >= shortestStep)
+            return root;
+        shortestStep = length;
+        root = x1;
+        if (converged && length <= finestStep(root))
+            return root;
+        x = vb::Round(x1, kCarriedDecimals);
     }
+    if (converged)
+        return root;
     return std::nullopt;
+}
+
+double ToolRequests::RoundedRoot(const QString &prepared, double r, int digits)
+{
+    const std::optional<NewtonStep> step = newtonStep(r, prepared);
+    if (!step)
+        return vb::Round(r, digits);
+    return roundedSum(step->at, step->correction, digits);
 }
 
 bool ToolRequests::IsRoot(const QString &prepared, double r)
@@ -109,7 +186,7 @@ std::optional<double> ToolRequests::Tacno(const QString &prepared, const QString
     const std::optional<double> r = Njutn(*x0, prepared);
     if (!r || !IsRoot(prepared, *r))
         return std::nullopt;
-    return vb::Round(*r, digits);
+    return RoundedRoot(prepared, *r, digits);
 }
 
 double ToolRequests::Integral(const QString &prepared, double n, double a, double b, Rule rule)

@@ -4,10 +4,12 @@
 // evaluator component instances, Newton's method (Njutn), the acceptance of a
 // root, its refinement (Tacno) and the search for zeros across a range.
 //
-// A root is reported only where Newton's method converged: the last step is
-// below 1e-9 * max(1, |x|) within 50 steps, and the function's value there
-// rounds to 0 at 2 decimals. A failed evaluation, an undefined value or a
-// zero slope ends the run from that start without a result.
+// A root is reported only where Newton's method converged: a step is below
+// 1e-9 * max(1, |x|) within 50 steps, and the function's value there rounds
+// to 0 at 2 decimals. After that the steps go on while they shrink, until
+// one is as short as x can be carried and sent (a few units of its last
+// place, 1e-12, or its 15th digit), so that every printed digit is right. A failed evaluation, an undefined value or a zero slope ends the
+// run from that start without a result.
 
 #include <QString>
 #include <functional>
@@ -45,6 +47,11 @@ public:
 
     // Newton's method from x0 on the `newton` instance (see above).
     std::optional<double> Njutn(double x0, const QString &prepared);
+    // A root r of Njutn rounded to `digits` decimals for printing, checked by
+    // one more Newton step from it: the point the step starts from and its
+    // correction hold the root's digits beyond r's last place, so the
+    // rounding goes the way the root's does even next to a boundary.
+    double RoundedRoot(const QString &prepared, double r, int digits);
     // The acceptance test of a root: Round(f(r), 2) = 0, on `other`.
     bool IsRoot(const QString &prepared, double r);
     // A listed candidate refined: Newton's method from the value of guessText,
@@ -67,6 +74,15 @@ public:
 
 private:
     std::optional<double> value(Tobrane::Evaluator &instance, const QString &text);
+    // One Newton step from x on the `newton` instance: the point the
+    // component evaluated at (x as its text reads) and -f / f' there; nothing
+    // when a request fails, a value is undefined or the slope is 0.
+    struct NewtonStep {
+        double at;
+        double correction;
+        double next() const { return at + correction; }
+    };
+    std::optional<NewtonStep> newtonStep(double x, const QString &prepared);
 
     Tobrane::Evaluator &newton_;
     Tobrane::Evaluator &other_;

@@ -44,6 +44,11 @@ QString rangeText(double xmin, double xmax)
     return QStringLiteral("[") + vb::CStr(xmin) + QStringLiteral("; ") + vb::CStr(xmax) + QStringLiteral("]");
 }
 
+QString rootText(ToolRequests &requests, const QString &f, double r, int digits)
+{
+    return vb::CStr(requests.RoundedRoot(f, r, digits));
+}
+
 ToolOutcome guessMode(ToolRequests &requests, const RootInput &input, const QString &f, int digits)
 {
     ToolOutcome outcome;
@@ -65,11 +70,11 @@ ToolOutcome guessMode(ToolRequests &requests, const RootInput &input, const QStr
     const std::optional<double> r = requests.Njutn(*x, f);
     const bool found = r && requests.IsRoot(f, *r);
     if (input.tool == RootTool::Intersection) {
-        outcome.lines = found ? QStringLiteral("Intersection:  X = ") + vb::CStr(vb::Round(*r, 5)) + kLineEnd + kLineEnd
+        outcome.lines = found ? QStringLiteral("Intersection:  X = ") + rootText(requests, f, *r, 5) + kLineEnd + kLineEnd
                               : QStringLiteral("Intersection not found near the X = ") + vb::CStr(*x) +
                                     QStringLiteral(".") + kLineEnd;
     } else {
-        outcome.lines = found ? QStringLiteral("Zero:  X = ") + vb::CStr(vb::Round(*r, digits)) + kLineEnd
+        outcome.lines = found ? QStringLiteral("Zero:  X = ") + rootText(requests, f, *r, digits) + kLineEnd
                               : QStringLiteral("Zero not found near the X = ") + vb::CStr(*x) + QStringLiteral(".") +
                                     kLineEnd;
     }
@@ -122,7 +127,7 @@ ToolOutcome rangeMode(ToolRequests &requests, const RootInput &input, QString f,
         return outcome;
     }
     for (double r : search.roots) {
-        const QString x = vb::CStr(vb::Round(r, digits));
+        const QString x = rootText(requests, f, r, digits);
         switch (input.tool) {
         case RootTool::Zeros: outcome.lines += QStringLiteral("Zero:  X = ") + x + kLineEnd; break;
         case RootTool::Intersection: outcome.lines += QStringLiteral("Intersection: X = ") + x + kLineEnd; break;

@@ -131,7 +131,7 @@ void frmMini::Check1_Click()
 void frmMini::Shape1_Click()
 {
     const std::uint32_t shown = static_cast<std::uint32_t>(Shape1->property("colour").toULongLong());
-    const std::optional<std::uint32_t> chosen = vb::ShowColor(shown);
+    const std::optional<std::uint32_t> chosen = vb::ShowColor(shown, QStringLiteral("Average Color"));
     // Cancelled: the hatching colour stays as it is.
     if (!chosen)
         return;

@@ -44,7 +44,7 @@ TEST_F(PlotTest, TheDerivativeOnlyOfACartesianFunction)
         r.command->trigger();
         const ShownBox box = Dialogs().shown().back();
         EXPECT_EQ(box.prompt, r.message);
-        EXPECT_EQ(box.title, "Integral/Average");
+        EXPECT_EQ(box.title, "Derivative");
         EXPECT_EQ(box.buttons, vb::vbOKOnly);
     }
     const int axes = GraphPixels(w, 0);

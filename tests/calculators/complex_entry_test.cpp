@@ -28,8 +28,7 @@ TEST(ComplexEntry, OperandTextsGiveTheirParts)
         {"1+1e-5i", "1", "1e-5"},    {"-2.5E3-1.5E-2j", "-2.5E3", "-1.5E-2"},
         {"3,5+j2,5", "3.5", "2.5"},  {"3,5-2,5i", "3.5", "-2.5"},
         // a result put back into a box
-        {"4  +  i 6", "4", "6"},     {"4  +  i (-2)", "4", "-2"}, {"5", "5", "0"},
-        {"-1.5E-07", "-1.5E-07", "0"},
+        {"4  +  i 6", "4", "6"},     {"4  +  i (-2)", "4", "-2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -44,7 +43,8 @@ TEST(ComplexEntry, OperandTextsGiveTheirParts)
 
 TEST(ComplexEntry, RefusedOperandsChangeNoPart)
 {
-    for (const char *text : {"", "abc", "5x"}) {
+    // Without i or j, a plain real number too.
+    for (const char *text : {"", "abc", "5x", "5", "-1.5E-07", "0"}) {
         const auto parsed = ComplexEntry::ParseOperand(QString::fromLatin1(text), false);
         EXPECT_EQ(parsed.message, ParseMessage::NoUnit) << text;
         EXPECT_FALSE(parsed.real || parsed.imaginary);

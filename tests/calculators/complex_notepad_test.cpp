@@ -1,4 +1,4 @@
-// The history panel hands its record to the notepad as a new document.
+// The history panel's "Pad" brings up the notepad and hands it nothing.
 
 #include "../support/scripted_responder.h"
 
@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-TEST(ComplexHistoryToNotepad, PadHandsTheRecordOver)
+TEST(ComplexHistoryToNotepad, PadOnlyBringsUpTheNotepad)
 {
     FakeWorkbench bench;
     ServicesScope scope(&bench);
@@ -63,22 +63,19 @@ TEST(ComplexHistoryToNotepad, PadHandsTheRecordOver)
     calc.cmdzbir->click();
 
     frm2text *panel = calc.HistoryPanel();
-    bench.pad.allowNew = false; // the user cancelled the notepad's own question
+    bench.pad.text = "the user's own document";
     panel->Toolbar1_ButtonClick("Pad");
-    EXPECT_EQ(bench.pad.text, "");
-    EXPECT_EQ(bench.pad.shown, 0);
-
-    bench.pad.allowNew = true;
-    panel->Toolbar1_ButtonClick("Pad");
-    EXPECT_EQ(bench.pad.newDocuments, 1);
-    EXPECT_EQ(bench.pad.text, "(3+j4) + (1+j2)\n= 4  +  i 6\n");
+    // Shown restored, no new document, no question, its text as it was.
     EXPECT_EQ(bench.pad.shown, 1);
-    EXPECT_EQ(panel->rt1->toPlainText(), bench.pad.text); // the panel keeps its record
+    EXPECT_EQ(bench.pad.newDocuments, 0);
+    EXPECT_EQ(bench.pad.text, "the user's own document");
+    EXPECT_EQ(Dialogs().messageCount(), 0);
+    EXPECT_EQ(panel->rt1->toPlainText(), "(3+j4) + (1+j2)\n= 4  +  i 6\n"); // the panel keeps its record
 
-    // An empty panel only brings up the notepad.
+    // An empty panel does the same.
     Dialogs().answerMsg(vb::vbYes);
     panel->Toolbar1_ButtonClick("New");
     panel->Toolbar1_ButtonClick("Pad");
-    EXPECT_EQ(bench.pad.newDocuments, 1);
+    EXPECT_EQ(bench.pad.newDocuments, 0);
     EXPECT_EQ(bench.pad.shown, 2);
 }

@@ -126,7 +126,7 @@ TEST_F(ComplexWindowTest, OperationsShowTheirResultAndStatus)
         {"cmdSinh", "1+2i", "", Line(std::sinh(C(1, 2))), "HSin"},
         {"cmdCosh", "1+2i", "", Line(std::cosh(C(1, 2))), "HCos"},
         {"cmdTanh", "1+2i", "", Line(std::tanh(C(1, 2))), "HTan"},
-        {"cmdTanh", "1000", "", "1", "HTan"},
+        {"cmdTanh", "1000+j0", "", "1", "HTan"},
         {"cmde", "1+i", "", Line(std::exp(C(1, 1))), "e^"},
         {"cmdOver", "3+4i", "", "0.12  +  i (-0.16)", "1/x"},
         {"pi", "3+j4", "", "5", "Abs"},
@@ -275,6 +275,14 @@ TEST_F(ComplexWindowTest, ParserMessagesDoNotStopTheCommand)
     EXPECT_EQ(Dialogs().lastMessage(), "Check input. The Complex number must contain either j or i for imaginary.");
     EXPECT_EQ(Dialogs().shown().back().buttons, vb::vbOKOnly);
     EXPECT_EQ(calc.LabelRezultat->text(), "3  +  i 4");
+    // A plain real number is no operand either: the parts stay 2 and 3.
+    Operands(calc, "5", "1+j1");
+    Dialogs().answerMsg(vb::vbOK);
+    Click(calc, "cmdzbir");
+    EXPECT_EQ(Dialogs().lastMessage(), "Check input. The Complex number must contain either j or i for imaginary.");
+    EXPECT_EQ(calc.lbla->text(), "2");
+    EXPECT_EQ(calc.lblb->text(), "3");
+    EXPECT_EQ(calc.LabelRezultat->text(), "3  +  i 4");
     Operands(calc, "1+j1", "3+j(4");
     Dialogs().answerMsg(vb::vbOK);
     Click(calc, "cmdmnozenje");
@@ -408,12 +416,15 @@ TEST_F(ComplexWindowTest, MemorySwapReplaceAndConjugates)
     EXPECT_EQ(calc.lblZ1->text(), "1+j2");
     EXPECT_EQ(calc.LabelRezultat->text(), "0");
 
-    // Replace with a real result: the box reads back as that real number.
+    // Replace with a real result: the box holds the result line; without a
+    // unit it is refused when read, and the parts it had are used.
     Operands(calc, "4+j0", "0+j0");
     Click(calc, "cmdzbir");
     Item(calc, "mnur1");
     EXPECT_EQ(calc.lblZ1->text(), "4");
+    Dialogs().answerMsg(vb::vbOK);
     Click(calc, "Command2");
+    EXPECT_EQ(Dialogs().lastMessage(), "Check input. The Complex number must contain either j or i for imaginary.");
     EXPECT_EQ(calc.LabelRezultat->text(), "16");
     Item(calc, "mnur2");
     EXPECT_EQ(calc.lblZ2->text(), "16");
@@ -427,7 +438,7 @@ TEST_F(ComplexWindowTest, MemorySwapReplaceAndConjugates)
     Item(calc, "mnucon2");
     EXPECT_EQ(calc.lblZ2->text(), "1+j2");
     EXPECT_EQ(calc.LabelRezultat->text(), "16");
-    EXPECT_EQ(Dialogs().messageCount(), 3);
+    EXPECT_EQ(Dialogs().messageCount(), 4);
 }
 
 TEST_F(ComplexWindowTest, PanelToolbarCopiesErasesAndStartsAfresh)

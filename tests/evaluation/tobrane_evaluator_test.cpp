@@ -2,6 +2,7 @@
 #include "platform/vb.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,6 +161,67 @@ TEST(TobraneEvaluator, DerivativeRequests)
     EXPECT_TRUE(std::isnan(send(control, {"Push(2000)", "Push(0)", "diff(1/(x))"})));
     // The point is the top of the stack; an empty stack is refused.
     EXPECT_THROW(control.setFormula(QStringLiteral("diff((x)^2)")), vb::RuntimeError);
+}
+
+// The slope wherever the function is smooth near the point, to 1e-8 of the
+// larger of |f'| and |f| / max(1, |x|): far from 0, oscillating fast, steep,
+// flat, and close to where the function is undefined.
+TEST(TobraneEvaluator, DerivativesAtEveryScale)
+{
+    const struct {
+        const char *f;
+        double x;
+        double value; // f(x)
+        double slope; // f'(x)
+    } cases[] = {
+        // far from 0: a step proportional to x would span periods
+        {"cos((x))", 7000, std::cos(7000.0), -std::sin(7000.0)},
+        {"cos((x))", 123456.5, std::cos(123456.5), -std::sin(123456.5)},
+        {"cos((x))", -7000, std::cos(7000.0), std::sin(7000.0)},
+        {"sin((x))", 20000.5, std::sin(20000.5), std::cos(20000.5)},
+        {"sin((x))", 1e9, std::sin(1e9), std::cos(1e9)},
+        {"(x)^2", 1e8, 1e16, 2e8},
+        {"sqr((x))", 1e12, 1e6, 0.5e-6},
+        // fast oscillation
+        {"sin((x)^3)", 20, std::sin(8000.0), 1200 * std::cos(8000.0)},
+        {"ep(sin(50*(x)))", 30, std::exp(std::sin(1500.0)), 50 * std::cos(1500.0) * std::exp(std::sin(1500.0))},
+        {"sin(1000000*(x))", 0.25, std::sin(250000.0), 1e6 * std::cos(250000.0)},
+        // steep
+        {"ep(50*(x))", 10, std::exp(500.0), 50 * std::exp(500.0)},
+        {"atn(1000*((x)-1))", 1.0005, std::atan(0.5), 1000 / 1.25},
+        {"(x)^20", 3, std::pow(3.0, 20), 20 * std::pow(3.0, 19)},
+        // flat
+        {"ep(-(x)^2)", 10, std::exp(-100.0), -20 * std::exp(-100.0)},
+        {"5+(x)/1000000000000", 3, 5 + 3e-12, 1e-12},
+        {"cos((x))", 0, 1, 0},
+        {"(x)^2", 1E-05, 1e-10, 2e-5},
+        // close to undefined values
+        {"1/(x)", 1E-06, 1e6, -1e12},
+        {"1/(x)", -0.001, -1000, -1e6},
+        {"sqr((x))", 1E-10, 1e-5, 0.5 / 1e-5},
+        {"ln((x))", 1E-08, std::log(1e-8), 1e8},
+        {"tan((x))", 1.5707963, std::tan(1.5707963), 1 / (std::cos(1.5707963) * std::cos(1.5707963))},
+        {"1/((x)-2)", 2.001, 1000, -1e6},
+    };
+    Tobrane::Evaluator control;
+    for (const auto &c : cases) {
+        const double slope = send(control, {"Push(2000)", qPrintable(QStringLiteral("Push(%1)").arg(vb::CStr(c.x))),
+                                            qPrintable(QStringLiteral("diff(%1)").arg(QLatin1String(c.f)))});
+        const double tolerance = 1e-8 * std::max(std::fabs(c.slope), std::fabs(c.value) / std::max(1.0, std::fabs(c.x)));
+        EXPECT_NEAR(slope, c.slope, tolerance) << c.f << " at " << c.x;
+    }
+    // An undefined value stays undefined: at the point, or on one side however close.
+    const struct {
+        const char *f;
+        const char *point;
+    } undefined[] = {
+        {"sqr((x))", "Push(0)"},  {"ln((x))", "Push(0)"},   {"1/(x)", "Push(0)"},
+        {"ln((x))", "Push(-1)"},  {"sqr((x))", "Push(-1E-09)"}, {"1/((x)-2)", "Push(2)"},
+    };
+    for (const auto &c : undefined) {
+        const double slope = send(control, {"Push(2000)", c.point, qPrintable(QStringLiteral("diff(%1)").arg(QLatin1String(c.f)))});
+        EXPECT_TRUE(std::isnan(slope)) << c.f << " at " << c.point << ": " << slope;
+    }
 }
 
 TEST(TobraneEvaluator, SimpsonAndTrapezoidForEitherOrderOfLimits)

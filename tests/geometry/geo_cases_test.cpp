@@ -94,6 +94,9 @@ const SolvedCase kSolved[] = {
      W{{"txtKD", "6"}, {"txtKArea", "15.70796"}, {"txtKobim", "31.41593"}}},
     {"mnuprsten2", {{"txtKRR", "1"}, {"txtKobim", "31.4159265358979"}},
      W{{"txtKArea", "15.70796"}, {"txtKD", "6"}, {"txtKR", "3"}, {"txtKrmalo", "2"}}},
+    // R + r = R - r = 1: an inner radius of 0, the ring a disc.
+    {"mnuprsten2", {{"txtKRR", "1"}, {"txtKobim", "6.28318530717958"}},
+     W{{"txtKArea", "3.14159"}, {"txtKD", "2"}, {"txtKR", "1"}, {"txtKrmalo", "0"}}},
     {"mnuprsten3", {{"txtKRR", "5"}, {"txtKArea", "15.707963267949"}},
      W{{"txtKobim", "31.41593"}, {"txtKD", "6"}, {"txtKR", "3"}, {"txtKrmalo", "2"}}},
     {"mnuprsten4", {{"txtKobim", "31.4159265358979"}, {"txtKArea", "15.707963267949"}},
@@ -203,9 +206,13 @@ const RefusedCase kRefused[] = {
     {"mnuluk5", {{"txtKobim", "10"}, {"txtKR", "1"}}, "Invalid input. Check values for S, L."},
     {"mnuprsten1", {{"txtKR", "2"}, {"txtKrmalo", "2"}}, "Invalid input: R > r > 0  required."},
     {"mnuprsten1", {{"txtKR", "2"}, {"txtKrmalo", ""}}, "Invalid input: R > r > 0  required."},
-    {"mnuprsten2", {{"txtKRR", "3"}, {"txtKobim", "6.28318530717958"}}, "Invalid input: R-r, P > 0  required."},
-    {"mnuprsten3", {{"txtKRR", "1"}, {"txtKArea", "100"}}, "Invalid input: R+r, S > 0  required."},
-    {"mnuprsten4", {{"txtKobim", "1"}, {"txtKArea", "100"}}, "Invalid input: S, P > 0  required"},
+    // Values that are all positive but make the inner radius negative.
+    {"mnuprsten2", {{"txtKRR", "3"}, {"txtKobim", "6.28318530717958"}}, "Check values for R, r."},
+    {"mnuprsten3", {{"txtKRR", "1"}, {"txtKArea", "100"}}, "Check values for R, r."},
+    {"mnuprsten4", {{"txtKobim", "1"}, {"txtKArea", "100"}}, "Check values for R, r."},
+    {"mnuprsten2", {{"txtKRR", "0"}, {"txtKobim", "6.28318530717958"}}, "Invalid input: R-r, P > 0  required."},
+    {"mnuprsten3", {{"txtKRR", "1"}, {"txtKArea", "-100"}}, "Invalid input: R+r, S > 0  required."},
+    {"mnuprsten4", {{"txtKobim", ""}, {"txtKArea", "100"}}, "Invalid input: S, P > 0  required"},
     {"mnupoly1", {{"txtPN", "2"}, {"txtPA", "1"}}, "Invalid input: n >= 3, a > 0  required."},
     {"mnupoly1", {{"txtPN", "2.5"}, {"txtPA", "1"}}, "Invalid input: n >= 3, a > 0  required."},
     {"mnupoly1", {{"txtPN", "3.5"}, {"txtPA", "1"}}, "Invalid input: n >= 3, a > 0  required."},
@@ -266,14 +273,17 @@ TEST(GeometryCases, SideSideAngleOffersTheSecondSolution)
     EXPECT_EQ(none.second->message, "2nd solution not found.");
 }
 
-TEST(GeometryCases, SideSideAngleWithARightAngleAtBIsSolvedOnce)
+TEST(GeometryCases, SideSideAngleWithARightAngleAtBIsSolvedAndStillAsks)
 {
-    // b sin A = a: sin B = 1, one triangle with B = 90 degrees.
+    // b sin A = a: sin B = 1, the triangle with B = 90 degrees; the second
+    // solution asked for is the same triangle.
     const Outcome o = geo::Solve("mnuabc4", {{"txtta", "1"}, {"txttb", "2"}, {"txtta1", "0.523598775598299"}});
     ASSERT_TRUE(o.solved()) << o.message.toStdString();
-    EXPECT_FALSE(o.askSecondSolution);
     EXPECT_EQ(o.writes[0], std::make_pair(QString("txttb1"), QString("1.5708")));
     EXPECT_EQ(o.writes[2], std::make_pair(QString("txttc"), QString("1.73205")));
+    ASSERT_TRUE(o.askSecondSolution);
+    ASSERT_TRUE(o.second->solved());
+    EXPECT_EQ(o.second->writes, o.writes);
 }
 
 TEST(GeometryCases, RadiansToDegreesRoundToTwoDecimals)

@@ -130,6 +130,34 @@ TEST_F(GeometryWindow, SecondSolutionOfTheTriangleOnRequest)
     EXPECT_EQ(Dialogs().lastMessage(), "2nd solution not found.");
     EXPECT_EQ(Box(w, "txtta1")->text(), "0.5");
     EXPECT_TRUE(Black(w, 2 * 567, 7 * 567)); // vertex C of the drawing
+
+    // A right angle at B: the one triangle, and the question is still asked.
+    Set(w, {{"txtta", "1"}, {"txttb", "2"}, {"txtta1", "0.523598775598299"}});
+    Dialogs().clearShown();
+    Dialogs().answerMsg(vb::vbNo);
+    Choose(&w, "mnuabc4");
+    ASSERT_EQ(Dialogs().messageCount(), 1);
+    EXPECT_EQ(Dialogs().lastMessage(), "Try to find another solution?");
+    EXPECT_EQ(Box(w, "txttb1")->text(), "1.5708");
+    EXPECT_EQ(Box(w, "txttc")->text(), "1.73205");
+}
+
+TEST_F(GeometryWindow, ARingWhoseInnerRadiusWouldBeNegativeIsRefusedBeforeAnyBoxIsWritten)
+{
+    frmGeo &w = Open();
+    Set(w, {{"txtKR", "2"}, {"txtKrmalo", "1"}});
+    Choose(&w, "mnuprsten1");
+    const QImage before = w.Picture1->Image();
+    // R + r = 1 and R - r = 3 would make r = -1.
+    Set(w, {{"txtKobim", "6.28318530717958"}, {"txtKRR", "3"}});
+    Dialogs().answerMsg(vb::vbOK);
+    Choose(&w, "mnuprsten2");
+    EXPECT_EQ(Dialogs().lastMessage(), "Check values for R, r.");
+    EXPECT_EQ(Dialogs().shown().back().buttons, vb::vbCritical);
+    EXPECT_EQ(Box(w, "txtKR")->text(), "2");
+    EXPECT_EQ(Box(w, "txtKrmalo")->text(), "1");
+    EXPECT_EQ(Box(w, "txtKD")->text(), "4");
+    EXPECT_EQ(w.Picture1->Image(), before);
 }
 
 TEST_F(GeometryWindow, ModesAndTheirMenus)

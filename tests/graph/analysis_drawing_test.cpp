@@ -113,14 +113,50 @@ TEST_F(AnalysisTest, IntegralIsHatchedFromTheCurveToTheAxisBetweenTheLimitsOnly)
     EXPECT_FALSE(w.lblPerCent->isVisible());
 }
 
-TEST_F(AnalysisTest, LimitsInEitherOrderHatchTheSameArea)
+TEST_F(AnalysisTest, LimitsInReverseOrderHatchNothing)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    Hatch(w, 2, 0);
+    for (double u : {0.5, 1.0, 1.5})
+        EXPECT_EQ(ColumnPixels(w, u, 0.15, u * u * 0.8), 0) << u;
+    // The picture is the curve alone, as with limits beyond the area.
+    const QImage reversed = Picture(w);
+    Hatch(w, 100, 101);
+    EXPECT_EQ(Picture(w), reversed);
+}
+
+TEST_F(AnalysisTest, EachColumnLeavesThePenOnTheAxis)
 {
     frmFunc &w = Window();
     Draw(w, frmFunc::Cartesian, "x^2");
     Hatch(w, 0, 2);
-    const QImage forward = Picture(w);
-    Hatch(w, 2, 0);
-    EXPECT_EQ(Picture(w), forward);
+    // The axis under the hatched columns is drawn in the graph colour, elsewhere it stays the axes' colour.
+    for (double u : {0.3, 1.0, 1.9}) {
+        const QPoint foot = PixelOf(w, u, 0);
+        EXPECT_EQ(At(w, foot.x(), foot.y()), kGraphColour) << u;
+    }
+    for (double u : {-1.0, 3.0}) {
+        const QPoint foot = PixelOf(w, u, 0);
+        EXPECT_EQ(At(w, foot.x(), foot.y()), kAxesColour) << u;
+    }
+    // The segment after the last column rises from the axis to the curve.
+    const QPoint last = PixelOf(w, 2, 0);
+    const int top = PixelOf(w, 2, 4).y();
+    int rising = 0;
+    for (int y = top + 2; y < last.y() - 1; ++y)
+        rising += At(w, last.x() + 1, y) == kGraphColour;
+    EXPECT_GT(rising, (last.y() - top) / 3);
+
+    // The negative region too: each filled column ends on the axis.
+    w.Clearwith();
+    w.Redraw();
+    w.txtY->setEditText(QStringLiteral("-x^2"));
+    w.CrtajNejed();
+    for (double u : {-1.5, 0.5, 1.9}) {
+        const QPoint foot = PixelOf(w, u, 0);
+        EXPECT_EQ(At(w, foot.x(), foot.y()), w.Graph_Clr) << u;
+    }
 }
 
 TEST_F(AnalysisTest, WithoutTheFunctionOnlyTheColumnsShow)
@@ -183,7 +219,7 @@ TEST_F(AnalysisTest, TheAverageIsDottedInItsColourFromItsLevelToTheAxis)
 
     // Another colour chosen in the dialog.
     w.AvBoja = 0x00FF00;
-    Hatch(w, 2, 0);
+    Hatch(w, 0, 2);
     w.CrtajAverageNovo();
     EXPECT_GT(ColumnPixels(w, 1, 0.1, 1.25, 0x00FF00), 5);
 }
@@ -257,13 +293,53 @@ TEST_F(AnalysisTest, NormalsAndTheirEntries)
     EXPECT_TRUE(CurveAt(w, 3, 0));
     EXPECT_TRUE(LogBytes().contains(" Normal for Y = x^2\r\n X = 1; Y = 1\r\n Slope: -0.5\r\n"));
 
-    // At the vertex the normal is the vertical line x = 0.
+    // At the vertex the normal is the vertical line x = 0; the x of a
+    // Cartesian function stays its own.
     Draw(w, frmFunc::Cartesian, "x^2");
     RequestTangent(w, true, QStringLiteral("0"));
     EXPECT_EQ(w.txtY->currentText(), QStringLiteral("x"));
-    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
     EXPECT_TRUE(CurveAt(w, 0, 3));
+    EXPECT_TRUE(CurveAt(w, 0, -3));
     EXPECT_TRUE(LogBytes().contains(" Slope: 1.#INF\r\n Normal Line: x\r\n"));
+}
+
+TEST_F(AnalysisTest, TheXOfAVerticalNormalBelongsToThatLineAlone)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2");
+    RequestTangent(w, true, QStringLiteral("0"));
+    EXPECT_TRUE(CurveAt(w, 0, -3));
+    // The next function typed is drawn as a function of x, not at x = 0.
+    w.txtY->setEditText(QStringLiteral("x+1"));
+    w.CrtajFJU();
+    EXPECT_TRUE(CurveAt(w, 2, 3));
+    EXPECT_TRUE(CurveAt(w, -3, -2));
+    EXPECT_TRUE(LogBytes().endsWith(" Y(X) = x+1\r\n ____________________________________\r\n"));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
+
+    // A redraw draws the vertical line again where it was.
+    frame_->mnuZoom[0]->trigger();
+    EXPECT_TRUE(CurveAt(w, 0, -3));
+    EXPECT_TRUE(CurveAt(w, 2, 3));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
+    w.txtY->setEditText(QStringLiteral("x/2"));
+    w.CrtajFJU();
+    EXPECT_TRUE(CurveAt(w, 3, 1.5));
+
+    // The line chosen again from the list is the vertical line; a function
+    // typed after it is not.
+    w.Clearwith();
+    const int line = w.txtY->findText(QStringLiteral("x"));
+    ASSERT_GE(line, 0);
+    w.txtY->setCurrentIndex(line);
+    emit w.txtY->activated(line);
+    EXPECT_TRUE(CurveAt(w, 0, -3));
+    EXPECT_FALSE(CurveAt(w, -2, -2));
+    EXPECT_EQ(w.txtX->currentText(), QStringLiteral("K"));
+    w.txtY->setEditText(QStringLiteral("x"));
+    w.CrtajFJU();
+    EXPECT_TRUE(CurveAt(w, -2, -2));
 }
 
 TEST_F(AnalysisTest, ASlopeWrittenAsZeroKeepsThePointOnTheLine)

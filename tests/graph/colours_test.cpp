@@ -77,6 +77,9 @@ TEST_F(ColoursTest, ACancelledColourDialogChangesNothing)
     EXPECT_EQ(w.pDraw->BackColor(), kBackground);
     EXPECT_FALSE(w.Line1->Visible());
     EXPECT_EQ(Dialogs().pending(), 0u);
+    ASSERT_EQ(Dialogs().shown().size(), 5u);
+    for (const ShownBox &box : Dialogs().shown())
+        EXPECT_EQ(box.title, QStringLiteral("Choose Color"));
 }
 
 TEST_F(ColoursTest, DefaultColoursAreAppliedAndStored)

@@ -171,6 +171,8 @@ TEST_F(LabelsTest, FontAndColourFromTheDialog)
     });
     w.mnulabel();
     EXPECT_TRUE(Dialogs().shown()[1].prompt.contains(QStringLiteral("No Such Font Anywhere")));
+    for (int colourDialog : {3, 4})
+        EXPECT_EQ(Dialogs().shown()[colourDialog].title, QStringLiteral("Font Color"));
     EXPECT_EQ(w.picMCRBox->FontName(), QStringLiteral("Arial"));
     EXPECT_TRUE(w.picMCRBox->FontBold());
     EXPECT_EQ(w.LabelTextColour(), 0x0000FFu);

@@ -31,7 +31,9 @@ TEST(CommonDialogs, CancelGivesNothing)
     EXPECT_FALSE(ShowOpen({}).has_value());
     EXPECT_EQ(ShowSave({}).value(), "/tmp/x.txt");
     EXPECT_FALSE(ShowColor(0).has_value());
-    EXPECT_EQ(ShowColor(0).value(), 0xFFu);
+    EXPECT_EQ(ShowColor(0, "Choose Color").value(), 0xFFu);
+    EXPECT_EQ(Dialogs().shown()[2].title, "");
+    EXPECT_EQ(Dialogs().shown()[3].title, "Choose Color");
 }
 
 TEST(CommonDialogs, FilterPairsBecomeQtFilters)

@@ -20,14 +20,14 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
-TEST(HatchColumns, EitherOrderOfTheLimitsCoversTheSameColumns)
+TEST(HatchColumns, LimitsInReverseOrderCoverNoColumn)
 {
     const HatchSpan forward = HatchColumns(0, 2, 300, 30);
-    const HatchSpan backward = HatchColumns(2, 0, 300, 30);
     EXPECT_DOUBLE_EQ(forward.fromPx, 300);
     EXPECT_DOUBLE_EQ(forward.toPx, 360);
-    EXPECT_DOUBLE_EQ(backward.fromPx, forward.fromPx);
-    EXPECT_DOUBLE_EQ(backward.toPx, forward.toPx);
+    const HatchSpan backward = HatchColumns(2, 0, 300, 30);
+    for (double px : {299.0, 300.0, 330.0, 360.0, 361.0})
+        EXPECT_FALSE(backward.Contains(px)) << px;
 }
 
 TEST(HatchColumns, ContainsTheColumnsBetweenTheLimitsOnly)

@@ -186,10 +186,10 @@ std::optional<QString> ScriptedResponder::saveFile(const vb::FileDialogRequest &
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> ScriptedResponder::color(std::uint32_t)
+std::optional<std::uint32_t> ScriptedResponder::color(std::uint32_t, const QString &title)
 {
     Answer a;
-    if (take(ShownBox::Color, ShownBox{ShownBox::Color, {}, {}, 0, {}, {}}, a) && a.given)
+    if (take(ShownBox::Color, ShownBox{ShownBox::Color, {}, title, 0, {}, {}}, a) && a.given)
         return a.color;
     return std::nullopt;
 }

@@ -50,7 +50,7 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     std::optional<QString> openFile(const vb::FileDialogRequest &request) override;
     std::optional<QString> saveFile(const vb::FileDialogRequest &request) override;
-    std::optional<std::uint32_t> color(std::uint32_t initial) override;
+    std::optional<std::uint32_t> color(std::uint32_t initial, const QString &title) override;
     std::optional<vb::FontChoice> font(const vb::FontChoice &initial) override;
     bool printSetup() override;
 

@@ -191,3 +191,21 @@ TEST(CriticalPointEngine, StopsWhenAsked)
     Search("sin(x)", 0, 2, false, hooks);
     EXPECT_EQ(most, 100);
 }
+
+TEST(CriticalPointEngine, ExtremaFarFromZero)
+{
+    // sin(x) on [20000, 20010]: a maximum or minimum at every (k + 1/2) pi,
+    // k = 6366 .. 6368, found to the fine table's 0.001.
+    const QString result = Search("sin(x)", 20000, 20010);
+    const QStringList lines = result.split("\r\n");
+    ASSERT_EQ(lines.size(), 5) << result.toStdString();
+    EXPECT_EQ(lines[0], "Function: y = sin(x)");
+    for (int k = 6366; k <= 6368; ++k) {
+        const QString line = lines[k - 6366 + 2];
+        const QString x = line.section(" ; X = ", 1);
+        const double extremum = (k + 0.5) * M_PI;
+        EXPECT_NEAR(x.toDouble(), extremum, 0.0005) << line.toStdString();
+        const QString kind = k % 2 == 0 ? "Max: " : "Min: ";
+        EXPECT_EQ(line, kind + "Y = " + vb::CStr(vb::Round(std::sin(vb::Val(x)), 10)) + " ; X = " + x);
+    }
+}

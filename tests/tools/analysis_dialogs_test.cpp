@@ -209,6 +209,8 @@ TEST_F(AnalysisDialogTest, TheAverageColourChangesOnlyWhenOneIsChosen)
     Dialogs().answerColor(0x00FF00);
     d.Shape1->click();
     EXPECT_EQ(w.AvBoja, 0x00FF00u);
+    for (const ShownBox &box : Dialogs().shown())
+        EXPECT_EQ(box.title, QStringLiteral("Average Color"));
     // Cancelling the dialog keeps the colour chosen; the next showing displays it.
     d.Command2_Click();
     w.AvBoja = 0x123456;

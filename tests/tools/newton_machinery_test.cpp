@@ -89,6 +89,66 @@ TEST_F(Machinery, AllZerosOfSineOnAWideRangeAtEitherStep)
     }
 }
 
+// k * pi to 10 decimals, as the zero finder prints it: from long double,
+// whose error is far below the last printed digit.
+QString MultipleOfPiText(long long k)
+{
+    const long double pi = 3.141592653589793238462643383279502884L;
+    QString text = QString::asprintf("%.10Lf", static_cast<long double>(k) * pi);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+tools::RootInput ZerosInRange(const char *function, const char *xmin, const char *xmax)
+{
+    tools::RootInput input;
+    input.function = QString::fromLatin1(function);
+    input.guessMode = false;
+    input.value = QStringLiteral("0");
+    input.xmin = QString::fromLatin1(xmin);
+    input.xmax = QString::fromLatin1(xmax);
+    return input;
+}
+
+TEST_F(Machinery, EveryPrintedDigitOfAZeroIsRight)
+{
+    // Far from 0 every zero is found, each to its last printed digit.
+    const struct {
+        const char *xmin, *xmax;
+        long long firstK, lastK;
+    } ranges[] = {{"20000", "20100", 6367, 6398}, {"-100", "100", -31, 31}, {"9400", "9460", 2993, 3011}};
+    for (const auto &range : ranges) {
+        QString expected;
+        for (long long k = range.firstK; k <= range.lastK; ++k)
+            expected += QStringLiteral("Zero:  X = ") + MultipleOfPiText(k) + QStringLiteral("\r\n");
+        const tools::ToolOutcome outcome = tools::Calculate(requests, ZerosInRange("sin(x)", range.xmin, range.xmax));
+        EXPECT_EQ(outcome.lines.toStdString(), expected.toStdString()) << range.xmin << " .. " << range.xmax;
+    }
+    ASSERT_EQ(MultipleOfPiText(3009), QStringLiteral("9453.0522946517"));
+
+    // From one guess, in the zero and the intersection finders.
+    tools::RootInput guess;
+    guess.function = QStringLiteral("sin(x)");
+    guess.guess = QStringLiteral("9453");
+    EXPECT_EQ(tools::Calculate(requests, guess).lines.toStdString(), "Zero:  X = 9453.0522946517\r\n");
+    guess.guess = QStringLiteral("20000");
+    EXPECT_EQ(tools::Calculate(requests, guess).lines.toStdString(),
+              "Zero:  X = " + MultipleOfPiText(6366).toStdString() + "\r\n");
+    guess.tool = tools::RootTool::Intersection;
+    guess.function = QStringLiteral("sin(x)+x");
+    guess.function2 = QStringLiteral("x");
+    guess.guess = QStringLiteral("9453");
+    EXPECT_EQ(tools::Calculate(requests, guess).lines.toStdString(), "Intersection:  X = 9453.05229\r\n\r\n");
+    // A root that is not a whole multiple of anything: x^3 - 2x - 5 to 10 decimals.
+    guess = {};
+    guess.function = QStringLiteral("x^3-2*x-5");
+    guess.guess = QStringLiteral("100");
+    EXPECT_EQ(tools::Calculate(requests, guess).lines.toStdString(), "Zero:  X = 2.0945514815\r\n");
+}
+
 TEST_F(Machinery, CloseRootsAreBothReportedInOrder)
 {
     // 1 and 1.1 lie closer than 0.3; both are roots.
