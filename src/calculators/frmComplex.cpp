@@ -373,7 +373,7 @@ void showParseMessage(ComplexEntry::ParseMessage message)
     frmComplex::Message(ComplexEntry::MessageText(message), message == ParseMessage::BracketFirst ? vb::vbInformation : vb::vbOKOnly);
 }
 
-void parseInto(QString &text, bool second, QLabel *real, QLabel *imaginary)
+bool parseInto(QString &text, bool second, QLabel *real, QLabel *imaginary)
 {
     text = frmComplex::ReplaceAll(text, QStringLiteral(" "), QString());
     const ComplexEntry::ParsedOperand parsed = ComplexEntry::ParseOperand(text, second);
@@ -382,18 +382,19 @@ void parseInto(QString &text, bool second, QLabel *real, QLabel *imaginary)
     if (parsed.imaginary)
         imaginary->setText(*parsed.imaginary);
     showParseMessage(parsed.message);
+    return parsed.message == ComplexEntry::ParseMessage::None;
 }
 
 } // namespace
 
-void frmComplex::PodeliZ1(QString &text)
+bool frmComplex::PodeliZ1(QString &text)
 {
-    parseInto(text, false, lbla, lblb);
+    return parseInto(text, false, lbla, lblb);
 }
 
-void frmComplex::PodeliZ2(QString &text)
+bool frmComplex::PodeliZ2(QString &text)
 {
-    parseInto(text, true, lblc, lbld);
+    return parseInto(text, true, lblc, lbld);
 }
 
 int frmComplex::MarkedSelector() const

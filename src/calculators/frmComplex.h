@@ -74,8 +74,9 @@ public:
     // Takes an operand text apart into lbla/lblb (Z1) or lblc/lbld (Z2);
     // blanks are removed from text. A message of the parser does not stop
     // the caller.
-    void PodeliZ1(QString &text);
-    void PodeliZ2(QString &text);
+    // Each returns false when the text got a parser message.
+    bool PodeliZ1(QString &text);
+    bool PodeliZ2(QString &text);
     static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement);
     // Publish the result pair into the result holders (the result line follows).
     void PutTextInChart();

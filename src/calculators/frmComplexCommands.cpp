@@ -124,11 +124,15 @@ bool frmComplex::ReadParts(bool second, bool secondFirst, double &a, double &b, 
 {
     QString z1 = lblZ1->text();
     QString z2 = lblZ2->text();
-    if (second && secondFirst)
-        PodeliZ2(z2);
-    PodeliZ1(z1);
-    if (second && !secondFirst)
-        PodeliZ2(z2);
+    // An operand that got a parser message ends the command: computing with
+    // the parts it held before would record a result beside a text that did
+    // not give it.
+    if (second && secondFirst && !PodeliZ2(z2))
+        return false;
+    if (!PodeliZ1(z1))
+        return false;
+    if (second && !secondFirst && !PodeliZ2(z2))
+        return false;
     // A part beyond the range of numbers ends the command (Val raises).
     a = vb::Val(lbla->text());
     b = vb::Val(lblb->text());
@@ -198,7 +202,8 @@ void frmComplex::Con1()
 {
     TryStep([this] {
         QString text = lblZ1->text();
-        PodeliZ1(text);
+        if (!PodeliZ1(text))
+            return;
         conjugate(lbla, lblb, lblZ1);
         PutTextInChart();
     });
@@ -208,7 +213,8 @@ void frmComplex::Con2()
 {
     TryStep([this] {
         QString text = lblZ2->text();
-        PodeliZ2(text);
+        if (!PodeliZ2(text))
+            return;
         conjugate(lblc, lbld, lblZ2);
         PutTextInChart();
     });

@@ -262,14 +262,17 @@ TEST_F(ComplexWindowTest, AFailedOperationChangesNothing)
     EXPECT_EQ(calc.LabelRezultat->text(), "4  +  i 6");
 }
 
-TEST_F(ComplexWindowTest, ParserMessagesDoNotStopTheCommand)
+TEST_F(ComplexWindowTest, ParserMessagesEndTheCommand)
 {
     frmComplex &calc = Open();
+    ShowPanel(calc);
     Operands(calc, "2+j3", "1+j1");
     Click(calc, "cmdzbir");
     EXPECT_EQ(calc.LabelRezultat->text(), "3  +  i 4");
-    // Z1 without a unit: the message, then the command goes on with the parts it had.
-    Operands(calc, "abc", "1+j1");
+    const QString history = calc.HistoryPanel()->rt1->toPlainText();
+    // Z1 without a unit: the message, and nothing is computed from the parts
+    // it held before (no record of a result beside a text that did not give it).
+    Operands(calc, "abc", "7+j1");
     Dialogs().answerMsg(vb::vbOK);
     Click(calc, "cmdzbir");
     EXPECT_EQ(Dialogs().lastMessage(), "Check input. The Complex number must contain either j or i for imaginary.");
@@ -283,6 +286,11 @@ TEST_F(ComplexWindowTest, ParserMessagesDoNotStopTheCommand)
     EXPECT_EQ(calc.lbla->text(), "2");
     EXPECT_EQ(calc.lblb->text(), "3");
     EXPECT_EQ(calc.LabelRezultat->text(), "3  +  i 4");
+    EXPECT_EQ(calc.HistoryPanel()->rt1->toPlainText(), history);
+    // The conjugate keeps the typed text.
+    Dialogs().answerMsg(vb::vbOK);
+    Item(calc, "mnucon1");
+    EXPECT_EQ(calc.lblZ1->text(), "5");
     Operands(calc, "1+j1", "3+j(4");
     Dialogs().answerMsg(vb::vbOK);
     Click(calc, "cmdmnozenje");
@@ -417,7 +425,7 @@ TEST_F(ComplexWindowTest, MemorySwapReplaceAndConjugates)
     EXPECT_EQ(calc.LabelRezultat->text(), "0");
 
     // Replace with a real result: the box holds the result line; without a
-    // unit it is refused when read, and the parts it had are used.
+    // unit it is refused when read, and nothing is computed.
     Operands(calc, "4+j0", "0+j0");
     Click(calc, "cmdzbir");
     Item(calc, "mnur1");
@@ -425,9 +433,9 @@ TEST_F(ComplexWindowTest, MemorySwapReplaceAndConjugates)
     Dialogs().answerMsg(vb::vbOK);
     Click(calc, "Command2");
     EXPECT_EQ(Dialogs().lastMessage(), "Check input. The Complex number must contain either j or i for imaginary.");
-    EXPECT_EQ(calc.LabelRezultat->text(), "16");
+    EXPECT_EQ(calc.LabelRezultat->text(), "4");
     Item(calc, "mnur2");
-    EXPECT_EQ(calc.lblZ2->text(), "16");
+    EXPECT_EQ(calc.lblZ2->text(), "4");
 
     // Conjugates rewrite the operand with "j" and compute nothing.
     Operands(calc, "3+i4", "1-j2");
@@ -437,7 +445,7 @@ TEST_F(ComplexWindowTest, MemorySwapReplaceAndConjugates)
     EXPECT_EQ(calc.lblZ1->text(), "3+j4");
     Item(calc, "mnucon2");
     EXPECT_EQ(calc.lblZ2->text(), "1+j2");
-    EXPECT_EQ(calc.LabelRezultat->text(), "16");
+    EXPECT_EQ(calc.LabelRezultat->text(), "4");
     EXPECT_EQ(Dialogs().messageCount(), 4);
 }
 
