@@ -83,7 +83,7 @@ frmMaPuskice::frmMaPuskice(QWidget *parent)
     BuildMenus();
     BuildToolbar();
 
-    connect(rtbp, &vb::RichTextBox::Change, this, [this] { DocModified = true; });
+    connect(rtbp, &vb::RichTextBox::Change, this, [this] { SetDocModified(true); });
     connect(rtbp, &vb::RichTextBox::SelChange, this, [this] {
         TryStep([&] { UpdateNotepadEditCommands(); });
         TryStep([&] { AdjustButtons2(); });
@@ -110,7 +110,7 @@ void frmMaPuskice::Form_Load()
     });
     TryStep([&] { LoadNotepadFont(); });
     Panels[1]->setText(QStringLiteral("Untitled"));
-    DocModified = false;
+    SetDocModified(false);
 }
 
 modRecent::RecentMenu frmMaPuskice::RecentMenu() const

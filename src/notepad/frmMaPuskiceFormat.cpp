@@ -290,7 +290,7 @@ void frmMaPuskice::ResetEditor()
     rtbp->SetSelColor(0);
     rtbp->SetSelAlignment(0);
     rtbp->SetBaseFont(Combo1->currentText(), vb::Val(cmbSize->currentText()));
-    DocModified = false;
+    SetDocModified(false);
 }
 
 void frmMaPuskice::ResetFormatting()
