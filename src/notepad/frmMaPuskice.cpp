@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
@@ -89,6 +90,10 @@ frmMaPuskice::frmMaPuskice(QWidget *parent)
         TryStep([&] { AdjustButtons2(); });
     });
     connect(rtbp, &QTextEdit::undoAvailable, this, [this] { TryStep([&] { UpdateNotepadEditCommands(); }); });
+    // Paste follows what is on the clipboard, whoever put it there (a picture
+    // copied from a graph window too).
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { TryStep([&] { UpdateNotepadEditCommands(); }); });
 
     resize(920, 600);
     Form_Load();

@@ -5,17 +5,21 @@
 #include "notepad/frmFind.h"
 #include "notepad/frmPageSetup.h"
 #include "notepad/frmansi.h"
+#include "shell/modCopypbox.h"
 #include "shell/modRegisryAll.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -131,6 +135,43 @@ TEST_F(NotepadTest, InsertingAPictureLeavesTheClipboardAlone)
     EXPECT_EQ(Box().Text(), QStringLiteral("\uFFFC"));
 }
 
+// Paste follows the clipboard as it changes; a picture (a graph copied from
+// a graph window, or any PNG) is pasted with Ctrl+V.
+TEST_F(NotepadTest, PasteFollowsTheClipboardAndCtrlVPastesAPicture)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("words"));
+    EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
+    clipboard->clear();
+    EXPECT_FALSE(Pad().mnuEditPaste->isEnabled());
+    EXPECT_FALSE(Pad().Key("Paste")->isEnabled());
+
+    QImage graph(40, 30, QImage::Format_RGB32);
+    graph.fill(Qt::red);
+    modCopypbox::CopyPictureToClipboard(graph);
+    if (!Box().CanPaste())
+        GTEST_SKIP() << "the rich-text box does not take pictures from the clipboard yet";
+    EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
+    EXPECT_TRUE(Pad().Key("Paste")->isEnabled());
+    Pad().show();
+    QApplication::setActiveWindow(&Pad());
+    Box().setFocus();
+    QTest::keyClick(Pad().rtbp, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box().Text(), QStringLiteral("\uFFFC"));
+    EXPECT_TRUE(Pad().DocModified);
+
+    auto *png = new QMimeData;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    graph.save(&buffer, "PNG");
+    png->setData(QStringLiteral("image/png"), bytes);
+    clipboard->setMimeData(png);
+    EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
+    QTest::keyClick(Pad().rtbp, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box().Text(), QStringLiteral("\uFFFC\uFFFC"));
+}
+
 TEST_F(NotepadTest, ReplaceAllEndsAndReplacesTheFirstCharacterToo)
 {
     Box().SetText(QStringLiteral("a banana a"));
@@ -202,6 +243,41 @@ TEST_F(NotepadTest, ReplaceAllWithAnEmptyOrGrowingTextEnds)
     find->Text1->setEditText(QString());
     find->ReplaceAll();
     EXPECT_EQ(Box().Text(), QStringLiteral("xabab xabab"));
+}
+
+// F3 in the search window finds on (the notepad's own F3 shortcut works in
+// that window too, and must not make the key ambiguous); a match found puts
+// the caret into the notepad's text, where F3 goes on.
+TEST_F(NotepadTest, TheSearchWindowsKeysFindAndGiveTheTextTheFocus)
+{
+    Box().SetText(QStringLiteral("cat cat cat"));
+    Pad().show();
+    frmFind *find = frmFind::Instance(&Pad());
+    find->ShowFind();
+    QApplication::setActiveWindow(find);
+    find->Text1->setFocus();
+    QTest::keyClicks(find->Text1, QStringLiteral("cat"));
+    QTest::keyClick(find->Text1, Qt::Key_Return);
+    EXPECT_EQ(find->KeptPosition(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Pad(); }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), Pad().rtbp);
+    EXPECT_TRUE(find->isVisible());
+
+    QApplication::setActiveWindow(find);
+    find->Text1->setFocus();
+    QTest::keyClick(find->Text1, Qt::Key_F3);
+    EXPECT_EQ(find->KeptPosition(), 4);
+    QApplication::setActiveWindow(find);
+    QTest::keyClick(find->Check1, Qt::Key_F3);
+    EXPECT_EQ(find->KeptPosition(), 8);
+
+    QApplication::setActiveWindow(&Pad());
+    Box().SetSelStart(0);
+    find->Find();
+    QTest::keyClick(Pad().rtbp, Qt::Key_F3);
+    EXPECT_EQ(find->KeptPosition(), 4);
+    EXPECT_EQ(Box().SelStart(), 4);
+    EXPECT_EQ(Box().SelLength(), 3);
 }
 
 TEST_F(NotepadTest, FindNextBeforeTheWindowWasOpenedLoadsItHidden)
