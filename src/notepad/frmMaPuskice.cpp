@@ -90,6 +90,9 @@ frmMaPuskice::frmMaPuskice(QWidget *parent)
         TryStep([&] { AdjustButtons2(); });
     });
     connect(rtbp, &QTextEdit::undoAvailable, this, [this] { TryStep([&] { UpdateNotepadEditCommands(); }); });
+    // The caret's format also changes where the caret stays (an undone font
+    // change): the boxes follow it.
+    connect(rtbp, &QTextEdit::currentCharFormatChanged, this, [this] { TryStep([&] { AdjustButtons2(); }); });
     // Paste follows what is on the clipboard, whoever put it there (a picture
     // copied from a graph window too).
     if (QClipboard *clipboard = QGuiApplication::clipboard())

@@ -101,6 +101,8 @@ public:
     void mnuFont_Click();
     void mnuFontColor_Click();
     void mnuBullets_Click();
+    // List paragraphs of the selection get markers in their unshifted format.
+    void UnshiftListMarkers();
     void mnusub_Click();
     void mnusup_Click();
     void ShiftText(bool raise); // the rule of both

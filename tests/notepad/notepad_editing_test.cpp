@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTest>
 
 namespace {
@@ -51,6 +52,27 @@ TEST_F(NotepadTest, SubAndSuperscriptFollowTheSizeBox)
     EXPECT_DOUBLE_EQ(Box().SelFontSize().value_or(0), 12);
 }
 
+// A bulleted paragraph after a superscript one: its marker has the text's
+// size at the baseline, not the superscript's.
+TEST_F(NotepadTest, AListAfterASuperscriptParagraphHasAFullSizeMarker)
+{
+    Type(QStringLiteral("x"));
+    Pad().mnusup_Click();
+    Type(QStringLiteral("2\n"));
+    Pad().mnusup_Click();
+    Pad().mnuBullets_Click();
+    Type(QStringLiteral("item"));
+    const QTextBlock item = Box().document()->lastBlock();
+    ASSERT_NE(item.textList(), nullptr);
+    EXPECT_DOUBLE_EQ(item.charFormat().fontPointSize(), 10);
+    EXPECT_EQ(item.charFormat().baselineOffset(), 0);
+    EXPECT_EQ(item.charFormat().property(vb::kCharOffsetTwipsProperty).toInt(), 0);
+    // One undo takes the bullet away again.
+    Box().undo();
+    Box().undo();
+    EXPECT_EQ(Box().document()->lastBlock().textList(), nullptr);
+}
+
 TEST_F(NotepadTest, TheKeysMirrorTheSelection)
 {
     Type(QStringLiteral("plain"));
@@ -70,6 +92,28 @@ TEST_F(NotepadTest, TheKeysMirrorTheSelection)
     EXPECT_TRUE(Pad().Key("Left")->isChecked());
     EXPECT_FALSE(Pad().Key("Center")->isChecked());
     EXPECT_EQ(Box().SelAlignment(), 0);
+}
+
+// Undoing a change of font where the caret stays: the boxes show the caret's
+// format again.
+TEST_F(NotepadTest, AfterUndoTheFontBoxesShowTheCaretsFormat)
+{
+    Pad().show();
+    QApplication::setActiveWindow(&Pad());
+    Box().setFocus();
+    Type(QStringLiteral("abc"));
+    Box().selectAll();
+    Box().SetSelFontName(QStringLiteral("Courier New"));
+    Box().SetSelFontSize(30);
+    Box().SetSelStart(3);
+    ASSERT_EQ(Pad().Combo1->currentText(), QStringLiteral("Courier New"));
+    ASSERT_EQ(Pad().cmbSize->currentText(), QStringLiteral("30"));
+    QTest::keyClick(Pad().rtbp, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pad().cmbSize->currentText(), QStringLiteral("10"));
+    Pad().mnuEditUndo->trigger();
+    EXPECT_EQ(Box().SelStart(), 3);
+    EXPECT_EQ(Pad().Combo1->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(Pad().cmbSize->currentText(), QStringLiteral("10"));
 }
 
 TEST_F(NotepadTest, EditCommandsFollowTheSelection)
