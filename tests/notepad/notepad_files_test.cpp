@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -295,6 +297,65 @@ TEST_F(NotepadTest, FilesThatCannotBeReadChangeNothing)
         EXPECT_EQ(Caption(), QStringLiteral("Scrivel - Untitled"));
         EXPECT_TRUE(Pad().DocModified);
     }
+}
+
+// A file that is one line of a megabyte without a space opens whole, and the
+// window goes on answering: typing, scrolling, saving and closing work.
+TEST_F(NotepadTest, AFileOfOneMegabyteLineIsUsable)
+{
+    const QByteArray line(NotepadDocument::kMaxParagraphChars, 'x');
+    const QString path = WriteFile(QStringLiteral("line.txt"), line);
+    Pad().resize(600, 400);
+    Pad().show();
+    Dialogs().answerOpen(path);
+    Pad().mnuOpen_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(Caption(), QStringLiteral("Scrivel - line.txt"));
+    EXPECT_EQ(Box().Text().size(), line.size());
+    // Wrapped into many lines anywhere (at word boundaries it would take minutes).
+    EXPECT_EQ(Box().wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_GT(Box().verticalScrollBar()->maximum(), 0);
+
+    Box().moveCursor(QTextCursor::Start);
+    Type(QStringLiteral("y"));
+    Box().verticalScrollBar()->setValue(Box().verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(Pad().mnuSave_Click());
+    EXPECT_EQ(ReadFile(path), "y" + line);
+
+    Type(QStringLiteral("z"));
+    Dialogs().answerMsg(vb::vbNo);
+    EXPECT_TRUE(Pad().close());
+    FlushDeletes();
+    EXPECT_EQ(frmMaPuskice::Existing(), nullptr);
+}
+
+// A large file is laid out in small steps after its first page is shown;
+// closing the window meanwhile ends them with the document.
+TEST_F(NotepadTest, ClosingWhileALargeFileIsLaidOutEndsTheLayout)
+{
+    const QByteArray lines = QByteArray("a line of an ordinary length\n").repeated(64 * 1024);
+    Pad().show();
+    Dialogs().answerOpen(WriteFile(QStringLiteral("large.txt"), lines));
+    Pad().mnuOpen_Click();
+    const QPointer<QTextDocument> document = Box().document();
+    EXPECT_TRUE(Pad().close());
+    FlushDeletes();
+    EXPECT_EQ(frmMaPuskice::Existing(), nullptr);
+    EXPECT_TRUE(document.isNull());
+}
+
+TEST_F(NotepadTest, ALineLongerThanTheNotepadCanShowIsRefused)
+{
+    Type(QStringLiteral("mine"));
+    const QString path =
+        WriteFile(QStringLiteral("longer.txt"), "short\n" + QByteArray(NotepadDocument::kMaxParagraphChars + 1, 'x'));
+    Dialogs().answerOpen(path).answerMsg(vb::vbOK);
+    Pad().mnuOpen_Click();
+    EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("Cannot open \"") + path +
+                                           QStringLiteral("\":\nIt holds a line of more than 1,048,576 characters, "
+                                                          "longer than Scrivel can show."));
+    EXPECT_EQ(Box().Text(), QStringLiteral("mine"));
 }
 
 TEST_F(NotepadTest, OpenStopsWhenTheSaveQuestionIsCancelled)
