@@ -22,6 +22,11 @@ namespace {
 
 QPointer<frmFind> theFind;
 
+bool isFindNextKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F3 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 frmFind *frmFind::Existing()
@@ -99,13 +104,14 @@ frmFind::frmFind(frmMaPuskice *notepad)
         SetMatchButtons(false);
         MirrorFindNext();
     });
-    // The window's keys wherever the focus is in it: F3 finds on, Enter finds, Esc cancels.
+    // The window's keys wherever the focus is in it: Enter finds, Esc
+    // cancels; F3 (finding on) is taken in event(), before the notepad's own
+    // F3 that works in this window too.
     const auto key = [this](QKeySequence sequence, std::function<void()> command) {
         auto *shortcut = new QShortcut(sequence, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [command] { TryStep(command); });
     };
-    key(QKeySequence(Qt::Key_F3), [this] { FindNext(); });
     key(QKeySequence(Qt::Key_Return), [this] { Find(); });
     key(QKeySequence(Qt::Key_Enter), [this] { Find(); });
     key(QKeySequence(Qt::Key_Escape), [this] { hide(); });
@@ -147,6 +153,14 @@ void frmFind::ShowFind()
     activateWindow();
 }
 
+// The notepad becomes the active window with the caret in its text, so the
+// user types on at the match; this window stays above it.
+void frmFind::FocusNotepadText()
+{
+    notepad_->activateWindow();
+    notepad_->rtbp->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmFind::SelectionIsMatch() const
 {
     const vb::RichTextBox *box = notepad_->rtbp;
@@ -163,7 +177,7 @@ void frmFind::Find()
     if (kept_ < 0) {
         SetMatchButtons(false);
     } else {
-        box->setFocus();
+        FocusNotepadText();
         SetMatchButtons(true);
     }
     Text1->addItem(Text1->currentText());
@@ -177,7 +191,7 @@ void frmFind::FindNext()
     if (at < 0)
         SetMatchButtons(false);
     else
-        notepad_->rtbp->setFocus();
+        FocusNotepadText();
     MirrorFindNext();
 }
 
@@ -224,6 +238,27 @@ void frmFind::ReplaceAll()
     SetMatchButtons(false);
     MirrorFindNext();
     Text2->addItem(replacement);
+}
+
+// F3 here is this window's Find Next, never the notepad's shortcut of the
+// same key (which would make the key ambiguous and do nothing): the key is
+// claimed before shortcuts are looked up, and then reaches keyPressEvent.
+bool frmFind::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isFindNextKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void frmFind::keyPressEvent(QKeyEvent *event)
+{
+    if (isFindNextKey(event)) {
+        TryStep([&] { FindNext(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmFind::showEvent(QShowEvent *event)

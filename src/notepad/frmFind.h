@@ -39,6 +39,8 @@ public:
     void ReplaceAll();
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -46,6 +48,7 @@ private:
     explicit frmFind(frmMaPuskice *notepad);
     void SetMatchButtons(bool enabled);
     void MirrorFindNext();
+    void FocusNotepadText();
     // Whether the notepad's selection is a match of the find text under the options.
     bool SelectionIsMatch() const;
     frmMaPuskice *notepad_;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
@@ -83,12 +84,19 @@ frmMaPuskice::frmMaPuskice(QWidget *parent)
     BuildMenus();
     BuildToolbar();
 
-    connect(rtbp, &vb::RichTextBox::Change, this, [this] { DocModified = true; });
+    connect(rtbp, &vb::RichTextBox::Change, this, [this] { SetDocModified(true); });
     connect(rtbp, &vb::RichTextBox::SelChange, this, [this] {
         TryStep([&] { UpdateNotepadEditCommands(); });
         TryStep([&] { AdjustButtons2(); });
     });
     connect(rtbp, &QTextEdit::undoAvailable, this, [this] { TryStep([&] { UpdateNotepadEditCommands(); }); });
+    // The caret's format also changes where the caret stays (an undone font
+    // change): the boxes follow it.
+    connect(rtbp, &QTextEdit::currentCharFormatChanged, this, [this] { TryStep([&] { AdjustButtons2(); }); });
+    // Paste follows what is on the clipboard, whoever put it there (a picture
+    // copied from a graph window too).
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { TryStep([&] { UpdateNotepadEditCommands(); }); });
 
     resize(920, 600);
     Form_Load();
@@ -110,7 +118,7 @@ void frmMaPuskice::Form_Load()
     });
     TryStep([&] { LoadNotepadFont(); });
     Panels[1]->setText(QStringLiteral("Untitled"));
-    DocModified = false;
+    SetDocModified(false);
 }
 
 modRecent::RecentMenu frmMaPuskice::RecentMenu() const

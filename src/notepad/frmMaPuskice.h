@@ -12,6 +12,7 @@
 // The document's path is the text of status panel 1; it is "Untitled" for a
 // document not bound to a file, and the caption then ends in "Untitled".
 
+#include "notepad/NotepadDocument.h"
 #include "platform/richtextbox.h"
 #include "shell/Workbench.h"
 
@@ -71,8 +72,10 @@ public:
     QAction *Key(const QString &key) const;
 
     // Set by every change of the text or its formatting, cleared when the
-    // document is new, opened or saved.
+    // document is new, opened or saved (SetDocModified keeps Save's enabled
+    // state in step, so its shortcut always works on a changed document).
     bool DocModified = false;
+    void SetDocModified(bool modified);
     // The document's full path, or "Untitled".
     QString DocumentPath() const;
 
@@ -98,6 +101,8 @@ public:
     void mnuFont_Click();
     void mnuFontColor_Click();
     void mnuBullets_Click();
+    // List paragraphs of the selection get markers in their unshifted format.
+    void UnshiftListMarkers();
     void mnusub_Click();
     void mnusup_Click();
     void ShiftText(bool raise); // the rule of both
@@ -123,11 +128,29 @@ private:
     void BuildToolbar();
     void Form_Load();
     modRecent::RecentMenu RecentMenu() const;
+    // NovoGa; saved tells whether its question led to a save.
+    bool StartNewDocument(bool *saved);
     // Shows the document as bound to path (caption, panels).
     void ShowAsFile(const QString &path);
     // Reads a file for Open, Revert and the recent files; a message and
     // nothing when it cannot be read.
-    std::optional<vb::RichTextBox::LoadedFile> ReadForShowing(const QString &path);
+    std::optional<NotepadDocument::File> ReadForShowing(const QString &path);
+    // Puts a file read into the box and keeps how to write it back.
+    void ShowDocument(const NotepadDocument::File &file, const QString &path);
+    // A message when the file shown held content that cannot be kept.
+    void SayWhatCannotBeKept();
+    // Writes the document to path in its form: asks first before saving
+    // over a file with content that cannot be kept, and before changing a
+    // plain-text file's encoding. False when nothing was written.
+    bool WriteDocument(const QString &path);
+    bool ConfirmSaveOver(const QString &path);
+    std::optional<QByteArray> PlainTextBytes(const QString &path);
     void ReportFileFailure(const QString &what, const QString &path, const QString &reason);
     bool fontListFilled_ = false;
+    // How the document's plain-text file is written back.
+    vb::TextForm docForm_;
+    // What the file at unkeptPath_ held that the document lacks; saving over
+    // that file asks first.
+    QStringList unkept_;
+    QString unkeptPath_;
 };

@@ -16,19 +16,23 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 
 using vb::RichTextBox;
 
 namespace {
 
-RichTextBox::FileType typeOf(const QString &name)
-{
-    return NotepadRules::IsRtfName(name) ? RichTextBox::rtfRTF : RichTextBox::rtfText;
-}
-
 QString sizeTextOf(const QString &path)
 {
     return NotepadRules::SizeText(QFileInfo(path).size());
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 } // namespace
@@ -38,19 +42,93 @@ QString frmMaPuskice::PodeliFje(const QString &path)
     return NotepadRules::PodeliFje(path);
 }
 
+void frmMaPuskice::SetDocModified(bool modified)
+{
+    DocModified = modified;
+    mnuFile_Click();
+}
+
 void frmMaPuskice::ReportFileFailure(const QString &what, const QString &path, const QString &reason)
 {
     vb::MsgBox(what + QStringLiteral(" \"") + path + QStringLiteral("\":\n") + reason, vb::vbExclamation,
                QStringLiteral("Scrivel"));
 }
 
-std::optional<RichTextBox::LoadedFile> frmMaPuskice::ReadForShowing(const QString &path)
+std::optional<NotepadDocument::File> frmMaPuskice::ReadForShowing(const QString &path)
 {
     QString error;
-    std::optional<RichTextBox::LoadedFile> file = RichTextBox::ReadFile(path, typeOf(path), &error);
+    std::optional<NotepadDocument::File> file = NotepadDocument::Read(path, &error);
     if (!file)
         ReportFileFailure(QStringLiteral("Cannot open"), path, error);
     return file;
+}
+
+void frmMaPuskice::ShowDocument(const NotepadDocument::File &file, const QString &path)
+{
+    rtbp->ShowFile(file.content);
+    docForm_ = file.form;
+    unkept_ = file.unkept;
+    unkeptPath_ = path;
+}
+
+void frmMaPuskice::SayWhatCannotBeKept()
+{
+    if (!unkept_.isEmpty())
+        vb::MsgBox(NotepadDocument::UnkeptContentText(QFileInfo(unkeptPath_).fileName(), unkept_) +
+                       QStringLiteral("\nIt is left out here, and Scrivel asks before saving over this file."),
+                   vb::vbExclamation, QStringLiteral("Scrivel"));
+}
+
+bool frmMaPuskice::ConfirmSaveOver(const QString &path)
+{
+    if (unkept_.isEmpty() || !sameFile(path, unkeptPath_))
+        return true;
+    return vb::MsgBox(NotepadDocument::UnkeptContentText(QFileInfo(path).fileName(), unkept_) +
+                          QStringLiteral("\nSave anyway?"),
+                      vb::vbYesNo | vb::vbExclamation, QStringLiteral("Scrivel")) == vb::vbYes;
+}
+
+std::optional<QByteArray> frmMaPuskice::PlainTextBytes(const QString &path)
+{
+    const QString text = rtbp->Text();
+    if (std::optional<QByteArray> bytes = vb::EncodePlainTextAs(text, docForm_))
+        return bytes;
+    // A character the file's encoding has no code for: the file changes to
+    // UTF-8 only when the user agrees.
+    const QString question = QFileInfo(path).fileName() + QStringLiteral(" is written in ") +
+                             vb::EncodingName(docForm_.encoding) +
+                             QStringLiteral(", which cannot hold some of its characters.\nSave it in UTF-8 instead?");
+    if (vb::MsgBox(question, vb::vbYesNo | vb::vbExclamation, QStringLiteral("Scrivel")) != vb::vbYes)
+        return std::nullopt;
+    docForm_.encoding = vb::TextForm::Utf8;
+    docForm_.byteOrderMark = false;
+    return vb::EncodePlainTextAs(text, docForm_);
+}
+
+bool frmMaPuskice::WriteDocument(const QString &path)
+{
+    if (!ConfirmSaveOver(path))
+        return false;
+    QString error;
+    bool written = false;
+    if (NotepadRules::IsRtfName(path)) {
+        written = rtbp->SaveFile(path, RichTextBox::rtfRTF, &error);
+    } else {
+        const vb::TextForm before = docForm_;
+        const std::optional<QByteArray> bytes = PlainTextBytes(path);
+        if (!bytes)
+            return false;
+        written = vb::WriteFileAtomic(path, *bytes, &error);
+        if (!written)
+            docForm_ = before;
+    }
+    if (!written) {
+        ReportFileFailure(QStringLiteral("Cannot save"), path, error);
+        return false;
+    }
+    if (sameFile(path, unkeptPath_))
+        unkept_.clear();
+    return true;
 }
 
 void frmMaPuskice::ShowAsFile(const QString &path)
@@ -62,22 +140,36 @@ void frmMaPuskice::ShowAsFile(const QString &path)
 
 bool frmMaPuskice::NovoGa()
 {
+    return StartNewDocument(nullptr);
+}
+
+bool frmMaPuskice::StartNewDocument(bool *saved)
+{
+    if (saved)
+        *saved = false;
     if (DocModified) {
         const int answer = vb::MsgBox(QStringLiteral("Do you want to save the changes to ") + Panels[1]->text() +
                                           QStringLiteral("?"),
                                       vb::vbYesNoCancel, QStringLiteral("Scrivel"));
         if (answer == vb::vbCancel)
             return false;
-        if (answer == vb::vbYes && !mnuSave_Click())
-            return false;
+        if (answer == vb::vbYes) {
+            if (!mnuSave_Click())
+                return false;
+            if (saved)
+                *saved = true;
+        }
     }
     TryStep([&] { rtbp->SetText(QString()); });
     setWindowTitle(NotepadRules::UntitledCaption());
-    DocModified = false;
     Panels[1]->setText(QStringLiteral("Untitled"));
     Panels[2]->setText(QStringLiteral("0 KB"));
+    docForm_ = vb::TextForm();
+    unkept_.clear();
+    unkeptPath_.clear();
     TryStep([&] { ResetFormatting(); });
     TryStep([&] { ResetEditor(); });
+    SetDocModified(false);
     return true;
 }
 
@@ -95,13 +187,18 @@ void frmMaPuskice::mnuOpen_Click()
     if (!name)
         return;
     // A file that cannot be read changes nothing.
-    const std::optional<RichTextBox::LoadedFile> file = ReadForShowing(*name);
-    if (!file || !NovoGa())
+    std::optional<NotepadDocument::File> file = ReadForShowing(*name);
+    bool saved = false;
+    if (!file || !StartNewDocument(&saved))
         return;
-    rtbp->ShowFile(*file);
+    // The save asked for may have written this very file: show what is on disk now.
+    if (saved && !(file = ReadForShowing(*name)))
+        return;
+    ShowDocument(*file, *name);
     ShowAsFile(*name);
     modRecent::AddRecentNotepadFile(RecentMenu(), *name);
-    DocModified = false;
+    SetDocModified(false);
+    SayWhatCannotBeKept();
 }
 
 bool frmMaPuskice::mnuSave_Click()
@@ -109,12 +206,9 @@ bool frmMaPuskice::mnuSave_Click()
     if (NotepadRules::IsUntitled(windowTitle()))
         return mnuSaveas_Click();
     const QString path = Panels[1]->text();
-    QString error;
-    if (!rtbp->SaveFile(path, typeOf(path), &error)) {
-        ReportFileFailure(QStringLiteral("Cannot save"), path, error);
+    if (!WriteDocument(path))
         return false;
-    }
-    DocModified = false;
+    SetDocModified(false);
     Panels[2]->setText(sizeTextOf(path));
     return true;
 }
@@ -126,16 +220,11 @@ bool frmMaPuskice::mnuSaveas_Click()
     request.filter = NotepadRules::DocumentFilter();
     request.confirmOverwrite = true;
     const std::optional<QString> name = vb::ShowSave(request);
-    if (!name)
+    if (!name || !WriteDocument(*name))
         return false;
-    QString error;
-    if (!rtbp->SaveFile(*name, typeOf(*name), &error)) {
-        ReportFileFailure(QStringLiteral("Cannot save"), *name, error);
-        return false;
-    }
     ShowAsFile(*name);
     modRecent::AddRecentNotepadFile(RecentMenu(), *name);
-    DocModified = false;
+    SetDocModified(false);
     return true;
 }
 
@@ -146,8 +235,10 @@ void frmMaPuskice::mnuRevert_Click()
     const QString path = Panels[1]->text();
     if (path.isEmpty() || NotepadRules::IsUntitled(windowTitle()))
         return;
-    if (const std::optional<RichTextBox::LoadedFile> file = ReadForShowing(path))
-        rtbp->ShowFile(*file);
+    if (const std::optional<NotepadDocument::File> file = ReadForShowing(path)) {
+        ShowDocument(*file, path);
+        SayWhatCannotBeKept();
+    }
     // The reverted text still counts as a change, so Save stays offered.
 }
 
@@ -164,17 +255,18 @@ void frmMaPuskice::mnuRecent_Click(int index)
             return;
     }
     const QString path = mnuRecent[index]->text();
-    const std::optional<RichTextBox::LoadedFile> file = ReadForShowing(path);
+    const std::optional<NotepadDocument::File> file = ReadForShowing(path);
     if (!file)
         return;
     TryStep([&] { ResetEditor(); });
     TryStep([&] { ResetFormatting(); });
-    rtbp->ShowFile(*file);
+    ShowDocument(*file, path);
     Panels[1]->setText(path);
     Panels[2]->setText(sizeTextOf(path));
     modRecent::AddRecentNotepadFile(RecentMenu(), path);
-    DocModified = false;
     setWindowTitle(NotepadRules::Caption(PodeliFje(path)));
+    SetDocModified(false);
+    SayWhatCannotBeKept();
 }
 
 void frmMaPuskice::mnuFile_Click()
@@ -199,8 +291,15 @@ void frmMaPuskice::mnuEmail_Click()
                                            QStringLiteral("Send to email"));
     if (recipient.isEmpty())
         return;
+    // A composer that gives up later (no mail program set up) is reported
+    // then, on this window when it is still open.
+    const QPointer<frmMaPuskice> self(this);
+    const auto failed = [self](const QString &reason) {
+        const vb::DialogParentScope dialogs(self);
+        vb::MsgBox(reason, vb::vbCritical);
+    };
     QString error;
-    if (!vb::ComposeMail(recipient, Panels[1]->text(), &error))
+    if (!vb::ComposeMail(recipient, Panels[1]->text(), &error, failed))
         vb::MsgBox(error, vb::vbCritical);
 }
 
@@ -217,6 +316,6 @@ void frmMaPuskice::closeEvent(QCloseEvent *event)
         }
     }
     TryStep([&] { SaveNotepadFont(); });
-    DocModified = false;
+    SetDocModified(false);
     event->accept();
 }

@@ -20,7 +20,9 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLocale>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 
 namespace {
@@ -160,6 +162,7 @@ void frmMaPuskice::mnuFont_Click()
     start.underline = rtbp->SelUnderline().value_or(false);
     start.strikethru = rtbp->SelStrikeThru().value_or(false);
     start.color = rtbp->SelColor().value_or(0);
+    start.withColor = true;
     const std::optional<vb::FontChoice> chosen = vb::ShowFont(start);
     if (!chosen)
         return;
@@ -184,9 +187,58 @@ void frmMaPuskice::mnuFontColor_Click()
         rtbp->SetSelColor(*chosen);
 }
 
+namespace {
+
+bool isShifted(const QTextCharFormat &format)
+{
+    return format.property(vb::kCharOffsetTwipsProperty).toInt() != 0 || format.baselineOffset() != 0;
+}
+
+// The format a list paragraph's marker is drawn in: that of its first
+// character that is neither raised nor lowered; in a paragraph without one,
+// its own format back at the baseline in the given size. A new paragraph
+// takes on the format typed last, so after a superscript paragraph the
+// marker would otherwise be small and raised.
+QTextCharFormat markerFormat(const QTextBlock &block, double unshiftedSize)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (!isShifted(it.fragment().charFormat()) && !it.fragment().charFormat().isImageFormat())
+            return it.fragment().charFormat();
+    QTextCharFormat format = block.charFormat();
+    if (isShifted(format)) {
+        format.setProperty(vb::kCharOffsetTwipsProperty, 0);
+        format.setBaselineOffset(0);
+        if (unshiftedSize > 0)
+            format.setFontPointSize(unshiftedSize);
+    }
+    return format;
+}
+
+} // namespace
+
+void frmMaPuskice::UnshiftListMarkers()
+{
+    const QTextCursor selection = rtbp->textCursor();
+    QTextDocument *document = rtbp->document();
+    const QTextBlock last = document->findBlock(selection.selectionEnd());
+    for (QTextBlock b = document->findBlock(selection.selectionStart()); b.isValid(); b = b.next()) {
+        if (b.textList()) {
+            const QTextCharFormat format = markerFormat(b, vb::Val(cmbSize->currentText()));
+            if (format != b.charFormat())
+                QTextCursor(b).setBlockCharFormat(format);
+        }
+        if (b == last)
+            break;
+    }
+}
+
 void frmMaPuskice::mnuBullets_Click()
 {
+    QTextCursor oneStep = rtbp->textCursor();
+    oneStep.beginEditBlock();
     TryStep([&] { rtbp->SetSelBullet(!rtbp->SelBullet().value_or(false)); });
+    TryStep([&] { UnshiftListMarkers(); });
+    oneStep.endEditBlock();
     mnuBullets->setChecked(!mnuBullets->isChecked());
     setPressed(Key(QStringLiteral("Bul")), mnuBullets->isChecked());
 }
@@ -290,7 +342,7 @@ void frmMaPuskice::ResetEditor()
     rtbp->SetSelColor(0);
     rtbp->SetSelAlignment(0);
     rtbp->SetBaseFont(Combo1->currentText(), vb::Val(cmbSize->currentText()));
-    DocModified = false;
+    SetDocModified(false);
 }
 
 void frmMaPuskice::ResetFormatting()

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <memory>
 
 namespace vb {
 
@@ -44,9 +45,60 @@ MailStarter &mailStarter()
     return current;
 }
 
+// The reason a composer gave up, in words: its exit code as xdg-email
+// documents them, then the last line it wrote to its error output.
+QString composerFailure(int exitCode, QProcess::ExitStatus status, const QByteArray &errorOutput)
+{
+    QString reason;
+    if (status == QProcess::CrashExit)
+        reason = QStringLiteral("The mail composer stopped unexpectedly.");
+    else if (exitCode == 3)
+        reason = QStringLiteral("No e-mail program is set up on this desktop.");
+    else if (exitCode == 2 || exitCode == 5)
+        reason = QStringLiteral("The mail composer could not read the document.");
+    else
+        reason = QStringLiteral("The mail composer failed (exit code %1).").arg(exitCode);
+    const QString said = QString::fromLocal8Bit(errorOutput).trimmed();
+    if (!said.isEmpty())
+        reason += u'\n' + said.section(u'\n', -1).trimmed();
+    return reason;
+}
+
+// Starts the composer and watches it: a mail program it hands the message to
+// may run for hours, so nothing waits for it. The process is left running
+// when the program ends (it is the user's mail program by then).
+bool startComposer(const QString &program, const QStringList &arguments, MailFailure failedLater, QString *reason)
+{
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    // Only the end of what it writes is kept, however long it runs.
+    auto said = std::make_shared<QByteArray>();
+    QObject::connect(process, &QProcess::readyReadStandardError, process, [process, said] {
+        *said += process->readAllStandardError();
+        if (said->size() > 4096)
+            *said = said->right(4096);
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, said, failedLater = std::move(failedLater)](int exitCode, QProcess::ExitStatus status) {
+                         *said += process->readAllStandardError();
+                         if ((status != QProcess::NormalExit || exitCode != 0) && failedLater)
+                             failedLater(composerFailure(exitCode, status, *said));
+                         process->deleteLater();
+                     });
+    process->start();
+    if (process->waitForStarted())
+        return true;
+    *reason = process->errorString();
+    delete process;
+    return false;
+}
+
 } // namespace
 
-bool ComposeMail(const QString &recipient, const QString &attachment, QString *error)
+bool ComposeMail(const QString &recipient, const QString &attachment, QString *error, MailFailure failedLater)
 {
     const auto fail = [&](const QString &reason) {
         if (error)
@@ -66,9 +118,14 @@ bool ComposeMail(const QString &recipient, const QString &attachment, QString *e
                                    "installed."));
     // The attachment is an absolute path, so it can never read as an option.
     const QStringList arguments{QStringLiteral("--attach"), attachment, to};
-    const bool started = starter.start ? starter.start(program, arguments) : QProcess::startDetached(program, arguments);
-    if (!started)
-        return fail(QStringLiteral("The mail composer could not be started."));
+    if (starter.start) {
+        if (!starter.start(program, arguments))
+            return fail(QStringLiteral("The mail composer could not be started."));
+        return true;
+    }
+    QString reason;
+    if (!startComposer(program, arguments, std::move(failedLater), &reason))
+        return fail(QStringLiteral("The mail composer could not be started: ") + reason);
     return true;
 }
 

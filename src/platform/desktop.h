@@ -22,7 +22,11 @@ void SetUrlOpener(UrlOpener opener);
 // with the file attached. The arguments go to the program as a list, never
 // through a shell; a recipient that is empty or begins with "-" is refused.
 // False, with the reason for a message, when no composer could be started.
-bool ComposeMail(const QString &recipient, const QString &attachment, QString *error);
+// A composer that starts and then ends with an error (no mail program set
+// up) calls failedLater with the reason, from the event loop.
+using MailFailure = std::function<void(const QString &reason)>;
+bool ComposeMail(const QString &recipient, const QString &attachment, QString *error,
+                 MailFailure failedLater = {});
 // Tests: what starts the composer (program found or empty, its arguments;
 // true when started). nullptr restores the desktop's.
 using ProgramStarter = std::function<bool(const QString &program, const QStringList &arguments)>;

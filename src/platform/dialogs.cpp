@@ -5,15 +5,21 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vb {
 
@@ -68,6 +74,35 @@ int closeAnswerOf(int buttons)
         if (entry.result == vbCancel)
             return vbCancel;
     return specs.back().result;
+}
+
+// The sixteen colours the font dialog lists, as the desktop's font dialogs
+// have always named them.
+constexpr struct {
+    const char *name;
+    std::uint32_t color; // 0x00BBGGRR
+} kFontColors[] = {
+    {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000}, {"Olive", 0x008080},
+    {"Navy", 0x800000},   {"Purple", 0x800080}, {"Teal", 0x808000},  {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},    {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
+};
+
+QComboBox *fontColorList(std::uint32_t initial, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("Color"));
+    const auto add = [&](const QString &name, std::uint32_t color) {
+        QPixmap swatch(16, 12);
+        swatch.fill(ToQColor(color));
+        list->addItem(QIcon(swatch), name, QVariant::fromValue(color));
+    };
+    for (const auto &entry : kFontColors)
+        add(QString::fromLatin1(entry.name), entry.color);
+    if (list->findData(QVariant::fromValue(initial)) < 0)
+        add(QStringLiteral("Custom"), initial);
+    list->setCurrentIndex(list->findData(QVariant::fromValue(initial)));
+    return list;
 }
 
 class QtResponder final : public DialogResponder {
@@ -133,24 +168,7 @@ public:
 
     std::optional<FontChoice> font(const FontChoice &initial) override
     {
-        QFont start(initial.name);
-        start.setPointSizeF(initial.size > 0 ? initial.size : 8.25);
-        start.setBold(initial.bold);
-        start.setItalic(initial.italic);
-        start.setUnderline(initial.underline);
-        start.setStrikeOut(initial.strikethru);
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, start, parentWidget());
-        if (!ok)
-            return std::nullopt;
-        FontChoice out = initial;
-        out.name = f.family();
-        out.size = f.pointSizeF();
-        out.bold = f.bold();
-        out.italic = f.italic();
-        out.underline = f.underline();
-        out.strikethru = f.strikeOut();
-        return out;
+        return ShowFontDialog(initial, parentWidget());
     }
 
     bool printSetup() override
@@ -195,6 +213,63 @@ DialogResponder &responder()
 }
 
 } // namespace
+
+std::optional<FontChoice> ShowFontDialog(const FontChoice &initial, QWidget *parent)
+{
+    QFont start(initial.name);
+    start.setPointSizeF(initial.size > 0 ? initial.size : 8.25);
+    start.setBold(initial.bold);
+    start.setItalic(initial.italic);
+    start.setUnderline(initial.underline);
+    start.setStrikeOut(initial.strikethru);
+
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FontDialog"));
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto *fonts = new QFontDialog(&dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOption(QFontDialog::NoButtons);
+    fonts->setCurrentFont(start);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    QComboBox *colors = nullptr;
+    if (initial.withColor) {
+        auto *row = new QHBoxLayout;
+        auto *label = new QLabel(QStringLiteral("&Color:"), &dialog);
+        colors = fontColorList(initial.color, &dialog);
+        label->setBuddy(colors);
+        row->addWidget(label);
+        row->addWidget(colors);
+        row->addStretch(1);
+        layout->addLayout(row);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    // The dialog shows an installed stand-in for a font that is not installed;
+    // what the user leaves as shown keeps its own value (ticking Strikeout
+    // alone never changes the font's name or size).
+    const QFont shown = fonts->currentFont();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont f = fonts->currentFont();
+    FontChoice out = initial;
+    if (f.family() != shown.family())
+        out.name = f.family();
+    if (f.pointSizeF() != shown.pointSizeF())
+        out.size = f.pointSizeF();
+    if (f.bold() != shown.bold())
+        out.bold = f.bold();
+    if (f.italic() != shown.italic())
+        out.italic = f.italic();
+    out.underline = f.underline();
+    out.strikethru = f.strikeOut();
+    if (colors)
+        out.color = colors->currentData().value<std::uint32_t>();
+    return out;
+}
 
 QString AppTitle()
 {

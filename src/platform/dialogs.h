@@ -68,6 +68,9 @@ struct FontChoice {
     bool underline = false;
     bool strikethru = false;
     std::uint32_t color = 0; // 0x00BBGGRR
+    // Whether the dialog offers the colour among the effects; without it the
+    // colour comes back as it went in.
+    bool withColor = false;
 };
 
 // Each returns nothing when the user cancels: the command then ends silently.
@@ -76,6 +79,8 @@ std::optional<QString> ShowSave(const FileDialogRequest &request);
 // The colour dialog under its title; an empty title leaves the dialog's own.
 std::optional<std::uint32_t> ShowColor(std::uint32_t initial, const QString &title = {});
 std::optional<FontChoice> ShowFont(const FontChoice &initial);
+// The font dialog itself (what ShowFont shows when no responder is set).
+std::optional<FontChoice> ShowFontDialog(const FontChoice &initial, QWidget *parent);
 // Print set-up: true when confirmed.
 bool ShowPrinter();
 // The print dialog for a document of pages 1 to lastPage, on the program's

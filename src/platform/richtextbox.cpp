@@ -1,5 +1,6 @@
 #include "richtextbox.h"
 
+#include "platform/linebreaks.h"
 #include "platform/printer.h"
 #include "platform/qtcolor.h"
 #include "platform/textfile.h"
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -15,6 +17,28 @@
 #include <cmath>
 
 namespace vb {
+
+namespace {
+
+// Text that cannot break for a long stretch is wrapped anywhere: its own
+// lines come out the same, in a fraction of the time (platform/linebreaks.h).
+// Other text keeps wrapping at word ends.
+QTextOption::WrapMode wrapModeFor(QStringView text)
+{
+    return HasLongUnbreakableRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// A paragraph this long keeps its shaped glyphs between layouts: Qt would
+// otherwise shape all of it again for every paint and every caret move in it.
+constexpr int kLongParagraphChars = 64 * 1024;
+
+void keepGlyphsOfLongParagraph(const QTextBlock &block)
+{
+    if (block.length() > kLongParagraphChars)
+        block.layout()->setCacheEnabled(true);
+}
+
+} // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
     : QTextEdit(parent)
@@ -24,6 +48,25 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::SelChange);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::SelChange);
+    watchLineLengths(*document());
+}
+
+void RichTextBox::watchLineLengths(QTextDocument &document)
+{
+    // Before the change is laid out: typed or pasted text that cannot break
+    // for a long stretch switches the box to wrapping anywhere first.
+    connect(&document, &QTextDocument::contentsChange, this, [this, &document](int from, int, int added) {
+        if (&document != this->document())
+            return;
+        const QTextBlock last = document.findBlock(from + added);
+        for (QTextBlock b = document.findBlock(from); b.isValid(); b = b.next()) {
+            keepGlyphsOfLongParagraph(b);
+            if (wordWrapMode() != QTextOption::WrapAnywhere && HasLongUnbreakableRun(b.text()))
+                setWordWrapMode(QTextOption::WrapAnywhere);
+            if (b == last)
+                break;
+        }
+    });
 }
 
 QString RichTextBox::Text() const
@@ -36,12 +79,16 @@ void RichTextBox::SetText(const QString &text)
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');
+    const bool wrappedAnywhere = wordWrapMode() == QTextOption::WrapAnywhere;
     QTextCursor c(document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     c.insertText(t, currentCharFormat());
     c.endEditBlock();
     setTextCursor(c);
+    // The new text is laid out already; text that breaks wraps at word ends again.
+    if (wrappedAnywhere)
+        setWordWrapMode(wrapModeFor(t));
 }
 
 int RichTextBox::SelStart() const
@@ -387,8 +434,23 @@ void RichTextBox::ShowFile(const LoadedFile &file)
     else
         fresh->setPlainText(file.text);
     fresh->setUndoRedoEnabled(true);
+    // The box gives every document it shows its wrap mode: when the new one
+    // needs the other mode, the box changes it over an empty document, so
+    // that neither the old nor the new text is laid out in the wrong one.
+    const QTextOption::WrapMode wrap = wrapModeFor(file.type == rtfRTF ? fresh->toPlainText() : file.text);
+    QTextOption option = fresh->defaultTextOption();
+    option.setWrapMode(wrap);
+    fresh->setDefaultTextOption(option);
+    for (QTextBlock b = fresh->begin(); b.isValid(); b = b.next())
+        keepGlyphsOfLongParagraph(b);
+    watchLineLengths(*fresh);
     // The box deletes a document of its own making; one we made goes here.
     const QPointer<QTextDocument> old = document();
+    QTextDocument blank;
+    if (wordWrapMode() != wrap) {
+        setDocument(&blank);
+        setWordWrapMode(wrap);
+    }
     setDocument(fresh);
     if (old && old->parent() == this)
         old->deleteLater();

@@ -99,6 +99,8 @@ signals:
     void SelChange();
 
 private:
+    // Keeps very long lines quick to lay out as the document changes.
+    void watchLineLengths(QTextDocument &document);
     template <class T, class Get>
     std::optional<T> uniformChar(Get get) const;
     void mergeChar(const QTextCharFormat &format);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace vb {
 
@@ -24,6 +25,28 @@ QString normalizedLineEnds(QString text)
         text.replace(u'\r', u'\n');
     }
     return text;
+}
+
+// The text's first line end; LF when it has none.
+QString firstLineEnd(const QString &text)
+{
+    const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    if (end == text.cend() || *end == u'\n')
+        return QStringLiteral("\n");
+    return end + 1 != text.cend() && end[1] == u'\n' ? QStringLiteral("\r\n") : QStringLiteral("\r");
+}
+
+std::optional<QByteArray> encodeCp1252(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *p = out.data();
+    for (const QChar c : text) {
+        const int code = UnicodeToCp1252(c.unicode());
+        if (code < 0)
+            return std::nullopt;
+        *p++ = static_cast<char>(code);
+    }
+    return out;
 }
 
 } // namespace
@@ -69,8 +92,26 @@ FileBytes ReadDocumentFile(const QString &path, qint64 maxBytes)
     return out;
 }
 
-std::optional<QString> DecodePlainText(QByteArrayView bytes)
+QString EncodingName(TextForm::Encoding encoding)
 {
+    switch (encoding) {
+    case TextForm::Utf16LE: return QStringLiteral("UTF-16 (little endian)");
+    case TextForm::Utf16BE: return QStringLiteral("UTF-16 (big endian)");
+    case TextForm::Windows1252: return QStringLiteral("Western European (Windows-1252)");
+    case TextForm::Utf8: break;
+    }
+    return QStringLiteral("UTF-8");
+}
+
+std::optional<QString> DecodePlainText(QByteArrayView bytes, TextForm *form)
+{
+    TextForm read;
+    const auto done = [&](QString text) -> std::optional<QString> {
+        read.lineEnd = firstLineEnd(text);
+        if (form)
+            *form = read;
+        return normalizedLineEnds(std::move(text));
+    };
     if (bytes.size() >= 2) {
         const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
         if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
@@ -79,23 +120,50 @@ std::optional<QString> DecodePlainText(QByteArrayView bytes)
             QString text = utf16(bytes.sliced(2));
             if (utf16.hasError() || text.contains(QChar(0)))
                 return std::nullopt;
-            return normalizedLineEnds(std::move(text));
+            read.encoding = b0 == 0xFF ? TextForm::Utf16LE : TextForm::Utf16BE;
+            return done(std::move(text));
         }
     }
     if (bytes.contains('\0'))
         return std::nullopt;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = bytes.sliced(3);
+        read.byteOrderMark = true;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (utf8.hasError())
+    if (utf8.hasError()) {
         text = DecodeCp1252(bytes);
-    return normalizedLineEnds(std::move(text));
+        read.encoding = TextForm::Windows1252;
+        read.byteOrderMark = false;
+    }
+    return done(std::move(text));
 }
 
 QByteArray EncodePlainText(const QString &text)
 {
     return normalizedLineEnds(text).toUtf8();
+}
+
+std::optional<QByteArray> EncodePlainTextAs(const QString &text, const TextForm &form)
+{
+    QString lines = normalizedLineEnds(text);
+    if (form.lineEnd != QLatin1String("\n"))
+        lines.replace(u'\n', form.lineEnd);
+    switch (form.encoding) {
+    case TextForm::Windows1252: return encodeCp1252(lines);
+    case TextForm::Utf16LE:
+    case TextForm::Utf16BE: {
+        QStringEncoder utf16(form.encoding == TextForm::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                             QStringEncoder::Flag::WriteBom);
+        return QByteArray(utf16(lines));
+    }
+    case TextForm::Utf8: break;
+    }
+    QByteArray out = lines.toUtf8();
+    if (form.byteOrderMark)
+        out.prepend("\xEF\xBB\xBF");
+    return out;
 }
 
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error)

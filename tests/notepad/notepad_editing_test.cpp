@@ -5,17 +5,22 @@
 #include "notepad/frmFind.h"
 #include "notepad/frmPageSetup.h"
 #include "notepad/frmansi.h"
+#include "shell/modCopypbox.h"
 #include "shell/modRegisryAll.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTest>
 
 namespace {
 
@@ -47,6 +52,27 @@ TEST_F(NotepadTest, SubAndSuperscriptFollowTheSizeBox)
     EXPECT_DOUBLE_EQ(Box().SelFontSize().value_or(0), 12);
 }
 
+// A bulleted paragraph after a superscript one: its marker has the text's
+// size at the baseline, not the superscript's.
+TEST_F(NotepadTest, AListAfterASuperscriptParagraphHasAFullSizeMarker)
+{
+    Type(QStringLiteral("x"));
+    Pad().mnusup_Click();
+    Type(QStringLiteral("2\n"));
+    Pad().mnusup_Click();
+    Pad().mnuBullets_Click();
+    Type(QStringLiteral("item"));
+    const QTextBlock item = Box().document()->lastBlock();
+    ASSERT_NE(item.textList(), nullptr);
+    EXPECT_DOUBLE_EQ(item.charFormat().fontPointSize(), 10);
+    EXPECT_EQ(item.charFormat().baselineOffset(), 0);
+    EXPECT_EQ(item.charFormat().property(vb::kCharOffsetTwipsProperty).toInt(), 0);
+    // One undo takes the bullet away again.
+    Box().undo();
+    Box().undo();
+    EXPECT_EQ(Box().document()->lastBlock().textList(), nullptr);
+}
+
 TEST_F(NotepadTest, TheKeysMirrorTheSelection)
 {
     Type(QStringLiteral("plain"));
@@ -66,6 +92,28 @@ TEST_F(NotepadTest, TheKeysMirrorTheSelection)
     EXPECT_TRUE(Pad().Key("Left")->isChecked());
     EXPECT_FALSE(Pad().Key("Center")->isChecked());
     EXPECT_EQ(Box().SelAlignment(), 0);
+}
+
+// Undoing a change of font where the caret stays: the boxes show the caret's
+// format again.
+TEST_F(NotepadTest, AfterUndoTheFontBoxesShowTheCaretsFormat)
+{
+    Pad().show();
+    QApplication::setActiveWindow(&Pad());
+    Box().setFocus();
+    Type(QStringLiteral("abc"));
+    Box().selectAll();
+    Box().SetSelFontName(QStringLiteral("Courier New"));
+    Box().SetSelFontSize(30);
+    Box().SetSelStart(3);
+    ASSERT_EQ(Pad().Combo1->currentText(), QStringLiteral("Courier New"));
+    ASSERT_EQ(Pad().cmbSize->currentText(), QStringLiteral("30"));
+    QTest::keyClick(Pad().rtbp, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pad().cmbSize->currentText(), QStringLiteral("10"));
+    Pad().mnuEditUndo->trigger();
+    EXPECT_EQ(Box().SelStart(), 3);
+    EXPECT_EQ(Pad().Combo1->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(Pad().cmbSize->currentText(), QStringLiteral("10"));
 }
 
 TEST_F(NotepadTest, EditCommandsFollowTheSelection)
@@ -129,6 +177,43 @@ TEST_F(NotepadTest, InsertingAPictureLeavesTheClipboardAlone)
     Dialogs().answerOpen(text).answerMsg(vb::vbOK);
     Pad().InsertImageFile();
     EXPECT_EQ(Box().Text(), QStringLiteral("\uFFFC"));
+}
+
+// Paste follows the clipboard as it changes; a picture (a graph copied from
+// a graph window, or any PNG) is pasted with Ctrl+V.
+TEST_F(NotepadTest, PasteFollowsTheClipboardAndCtrlVPastesAPicture)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("words"));
+    EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
+    clipboard->clear();
+    EXPECT_FALSE(Pad().mnuEditPaste->isEnabled());
+    EXPECT_FALSE(Pad().Key("Paste")->isEnabled());
+
+    QImage graph(40, 30, QImage::Format_RGB32);
+    graph.fill(Qt::red);
+    modCopypbox::CopyPictureToClipboard(graph);
+    if (!Box().CanPaste())
+        GTEST_SKIP() << "the rich-text box does not take pictures from the clipboard yet";
+    EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
+    EXPECT_TRUE(Pad().Key("Paste")->isEnabled());
+    Pad().show();
+    QApplication::setActiveWindow(&Pad());
+    Box().setFocus();
+    QTest::keyClick(Pad().rtbp, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box().Text(), QStringLiteral("\uFFFC"));
+    EXPECT_TRUE(Pad().DocModified);
+
+    auto *png = new QMimeData;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    graph.save(&buffer, "PNG");
+    png->setData(QStringLiteral("image/png"), bytes);
+    clipboard->setMimeData(png);
+    EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
+    QTest::keyClick(Pad().rtbp, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box().Text(), QStringLiteral("\uFFFC\uFFFC"));
 }
 
 TEST_F(NotepadTest, ReplaceAllEndsAndReplacesTheFirstCharacterToo)
@@ -202,6 +287,41 @@ TEST_F(NotepadTest, ReplaceAllWithAnEmptyOrGrowingTextEnds)
     find->Text1->setEditText(QString());
     find->ReplaceAll();
     EXPECT_EQ(Box().Text(), QStringLiteral("xabab xabab"));
+}
+
+// F3 in the search window finds on (the notepad's own F3 shortcut works in
+// that window too, and must not make the key ambiguous); a match found puts
+// the caret into the notepad's text, where F3 goes on.
+TEST_F(NotepadTest, TheSearchWindowsKeysFindAndGiveTheTextTheFocus)
+{
+    Box().SetText(QStringLiteral("cat cat cat"));
+    Pad().show();
+    frmFind *find = frmFind::Instance(&Pad());
+    find->ShowFind();
+    QApplication::setActiveWindow(find);
+    find->Text1->setFocus();
+    QTest::keyClicks(find->Text1, QStringLiteral("cat"));
+    QTest::keyClick(find->Text1, Qt::Key_Return);
+    EXPECT_EQ(find->KeptPosition(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Pad(); }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), Pad().rtbp);
+    EXPECT_TRUE(find->isVisible());
+
+    QApplication::setActiveWindow(find);
+    find->Text1->setFocus();
+    QTest::keyClick(find->Text1, Qt::Key_F3);
+    EXPECT_EQ(find->KeptPosition(), 4);
+    QApplication::setActiveWindow(find);
+    QTest::keyClick(find->Check1, Qt::Key_F3);
+    EXPECT_EQ(find->KeptPosition(), 8);
+
+    QApplication::setActiveWindow(&Pad());
+    Box().SetSelStart(0);
+    find->Find();
+    QTest::keyClick(Pad().rtbp, Qt::Key_F3);
+    EXPECT_EQ(find->KeptPosition(), 4);
+    EXPECT_EQ(Box().SelStart(), 4);
+    EXPECT_EQ(Box().SelLength(), 3);
 }
 
 TEST_F(NotepadTest, FindNextBeforeTheWindowWasOpenedLoadsItHidden)

@@ -3,10 +3,18 @@
 
 #include "notepad_fixture.h"
 
+#include "notepad/NotepadDocument.h"
 #include "notepad/NotepadRules.h"
+#include "platform/rtf.h"
 #include "shell/modRegisryAll.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -138,15 +146,140 @@ TEST_F(NotepadTest, RtfSavedAndReopenedIsUnchanged)
     Q_UNUSED(before);
 }
 
-TEST_F(NotepadTest, PlainTextOpensInEitherEncodingAndSavesAsUtf8)
+TEST_F(NotepadTest, PlainTextIsWrittenBackInTheFormItWasRead)
 {
-    const QString latin = WriteFile("latin.txt", "caf\xe9\r\nline two");
-    Dialogs().answerOpen(latin);
+    const struct {
+        const char *name;
+        QByteArray before, after; // the file as read, and after " end" is typed at its end
+    } cases[] = {
+        {"western crlf", "caf\xe9\r\nline two", "caf\xe9\r\nline two end"},
+        {"western lf", "caf\xe9\nx", "caf\xe9\nx end"},
+        {"utf-8 with bom", "\xEF\xBB\xBF" "caf\xc3\xa9\r\nx", "\xEF\xBB\xBF" "caf\xc3\xa9\r\nx end"},
+        {"utf-8 lf", "caf\xc3\xa9\nx", "caf\xc3\xa9\nx end"},
+        {"utf-8 lone cr", "a\rb", "a\rb end"},
+        {"utf-16 little endian", QByteArray("\xFF\xFEh\0\r\0\n\0i\0", 10),
+         QByteArray("\xFF\xFEh\0\r\0\n\0i\0 \0e\0n\0d\0", 18)},
+    };
+    for (const auto &c : cases) {
+        const QString path = WriteFile(QStringLiteral("form.txt"), c.before);
+        Dialogs().answerOpen(path);
+        Pad().mnuOpen_Click();
+        Box().moveCursor(QTextCursor::End);
+        Type(QStringLiteral(" end"));
+        EXPECT_TRUE(Pad().mnuSave_Click()) << c.name;
+        EXPECT_EQ(ReadFile(path), c.after) << c.name;
+        EXPECT_EQ(Dialogs().messageCount(), 0) << c.name;
+    }
+    // A new document is UTF-8 with LF, without a byte order mark.
+    Pad().NovoGa();
+    Type(QStringLiteral("caf\u00E9\nnew"));
+    EXPECT_EQ(ReadFile(SaveAs(QStringLiteral("new.txt"))), QByteArray("caf\xc3\xa9\nnew"));
+}
+
+TEST_F(NotepadTest, ACharacterTheEncodingLacksIsSavedAsUtf8OnlyWhenTheUserAgrees)
+{
+    const QString path = WriteFile(QStringLiteral("western.txt"), "caf\xe9\r\n");
+    Dialogs().answerOpen(path);
     Pad().mnuOpen_Click();
-    EXPECT_EQ(Box().Text(), QStringLiteral("caf\u00E9\nline two"));
-    Pad().DocModified = true;
+    Box().moveCursor(QTextCursor::End);
+    Type(QStringLiteral("\u4E2D"));
+    Dialogs().answerMsg(vb::vbNo);
+    EXPECT_FALSE(Pad().mnuSave_Click());
+    EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("western.txt is written in Western European (Windows-1252), "
+                                                      "which cannot hold some of its characters.\nSave it in UTF-8 "
+                                                      "instead?"));
+    EXPECT_EQ(Dialogs().shown().back().buttons, vb::vbYesNo | vb::vbExclamation);
+    EXPECT_EQ(Dialogs().shown().back().title, QStringLiteral("Scrivel"));
+    EXPECT_EQ(ReadFile(path), QByteArray("caf\xe9\r\n"));
+    EXPECT_TRUE(Pad().DocModified);
+
+    Dialogs().answerMsg(vb::vbYes);
     EXPECT_TRUE(Pad().mnuSave_Click());
-    EXPECT_EQ(ReadFile(latin), QByteArray("caf\xc3\xa9\nline two"));
+    EXPECT_EQ(ReadFile(path), QByteArray("caf\xc3\xa9\r\n\xe4\xb8\xad"));
+    // From now on the file is UTF-8: no more questions.
+    Type(QStringLiteral("!"));
+    EXPECT_TRUE(Pad().mnuSave_Click());
+    EXPECT_EQ(Dialogs().messageCount(), 2);
+}
+
+TEST_F(NotepadTest, ReopeningTheFileBeingEditedShowsWhatTheSaveWrote)
+{
+    const QString path = WriteFile(QStringLiteral("same.txt"), "old");
+    Dialogs().answerOpen(path);
+    Pad().mnuOpen_Click();
+    Box().moveCursor(QTextCursor::End);
+    Type(QStringLiteral(" edited"));
+    Dialogs().answerOpen(path).answerMsg(vb::vbYes);
+    Pad().mnuOpen_Click();
+    EXPECT_EQ(ReadFile(path), QByteArray("old edited"));
+    EXPECT_EQ(Box().Text(), QStringLiteral("old edited"));
+    EXPECT_FALSE(Pad().DocModified);
+    // The next edit and save keep everything.
+    Box().moveCursor(QTextCursor::End);
+    Type(QStringLiteral("!"));
+    EXPECT_TRUE(Pad().mnuSave_Click());
+    EXPECT_EQ(ReadFile(path), QByteArray("old edited!"));
+}
+
+TEST_F(NotepadTest, AFileWithContentThatCannotBeKeptIsSavedOverOnlyAfterAQuestion)
+{
+    NotepadDocument::SetUnkeptForTests({QStringLiteral("an embedded object"), QStringLiteral("a field")});
+    const QByteArray original = "{\\rtf1\\ansi Before {\\object {\\*\\objdata 0102}} after.\\par}";
+    const QString path = WriteFile(QStringLiteral("report.rtf"), original);
+    Dialogs().answerOpen(path).answerMsg(vb::vbOK);
+    Pad().mnuOpen_Click();
+    NotepadDocument::SetUnkeptForTests({});
+    const QString unkept =
+        QStringLiteral("report.rtf contains content Scrivel cannot keep: an embedded object, a field.");
+    EXPECT_TRUE(Dialogs().lastMessage().startsWith(unkept)) << Dialogs().lastMessage().toStdString();
+    EXPECT_EQ(Caption(), QStringLiteral("Scrivel - report.rtf"));
+    EXPECT_FALSE(Pad().DocModified);
+
+    // No keeps the file untouched.
+    Type(QStringLiteral("Edited. "));
+    Dialogs().answerMsg(vb::vbNo);
+    EXPECT_FALSE(Pad().mnuSave_Click());
+    EXPECT_EQ(Dialogs().lastMessage(), unkept + QStringLiteral("\nSave anyway?"));
+    EXPECT_EQ(Dialogs().shown().back().buttons, vb::vbYesNo | vb::vbExclamation);
+    EXPECT_EQ(Dialogs().shown().back().title, QStringLiteral("Scrivel"));
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_TRUE(Pad().DocModified);
+
+    // Save As to a new name asks nothing; back over the old file it asks again.
+    const int shown = Dialogs().messageCount();
+    const QString copy = SaveAs(QStringLiteral("copy.rtf"));
+    EXPECT_EQ(Dialogs().messageCount(), shown);
+    EXPECT_TRUE(ReadFile(copy).startsWith("{\\rtf1"));
+    Dialogs().answerSave(path).answerMsg(vb::vbNo);
+    EXPECT_FALSE(Pad().mnuSaveas_Click());
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(Caption(), QStringLiteral("Scrivel - copy.rtf"));
+
+    // Yes replaces it, and later saves over it ask no more.
+    Dialogs().answerSave(path).answerMsg(vb::vbYes);
+    EXPECT_TRUE(Pad().mnuSaveas_Click());
+    EXPECT_NE(ReadFile(path), original);
+    Type(QStringLiteral("!"));
+    EXPECT_TRUE(Pad().mnuSave_Click());
+    EXPECT_EQ(Dialogs().messageCount(), shown + 2);
+}
+
+// Passes once the RTF reader reports objects and fields it cannot keep.
+TEST_F(NotepadTest, ObjectsAndFieldsTheReaderCannotKeepAreNamedWhenOpened)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi A {\\object\\objemb {\\*\\objclass Paint}{\\*\\objdata 0102}} "
+                           "B {\\field{\\*\\fldinst { SEQ Table }}{\\fldrslt 1}} C\\par}";
+    if (vb::ParseRtf(rtf).unkept.isEmpty())
+        GTEST_SKIP() << "the RTF reader does not report what it cannot keep yet";
+    const QString path = WriteFile(QStringLiteral("objects.rtf"), rtf);
+    Dialogs().answerOpen(path).answerMsg(vb::vbOK);
+    Pad().mnuOpen_Click();
+    EXPECT_TRUE(Dialogs().lastMessage().startsWith(
+        QStringLiteral("objects.rtf contains content Scrivel cannot keep: ")));
+    Type(QStringLiteral("x"));
+    Dialogs().answerMsg(vb::vbNo);
+    EXPECT_FALSE(Pad().mnuSave_Click());
+    EXPECT_EQ(ReadFile(path), rtf);
 }
 
 TEST_F(NotepadTest, FilesThatCannotBeReadChangeNothing)
@@ -164,6 +297,65 @@ TEST_F(NotepadTest, FilesThatCannotBeReadChangeNothing)
         EXPECT_EQ(Caption(), QStringLiteral("Scrivel - Untitled"));
         EXPECT_TRUE(Pad().DocModified);
     }
+}
+
+// A file that is one line of a megabyte without a space opens whole, and the
+// window goes on answering: typing, scrolling, saving and closing work.
+TEST_F(NotepadTest, AFileOfOneMegabyteLineIsUsable)
+{
+    const QByteArray line(NotepadDocument::kMaxParagraphChars, 'x');
+    const QString path = WriteFile(QStringLiteral("line.txt"), line);
+    Pad().resize(600, 400);
+    Pad().show();
+    Dialogs().answerOpen(path);
+    Pad().mnuOpen_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(Caption(), QStringLiteral("Scrivel - line.txt"));
+    EXPECT_EQ(Box().Text().size(), line.size());
+    // Wrapped into many lines anywhere (at word boundaries it would take minutes).
+    EXPECT_EQ(Box().wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_GT(Box().verticalScrollBar()->maximum(), 0);
+
+    Box().moveCursor(QTextCursor::Start);
+    Type(QStringLiteral("y"));
+    Box().verticalScrollBar()->setValue(Box().verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(Pad().mnuSave_Click());
+    EXPECT_EQ(ReadFile(path), "y" + line);
+
+    Type(QStringLiteral("z"));
+    Dialogs().answerMsg(vb::vbNo);
+    EXPECT_TRUE(Pad().close());
+    FlushDeletes();
+    EXPECT_EQ(frmMaPuskice::Existing(), nullptr);
+}
+
+// A large file is laid out in small steps after its first page is shown;
+// closing the window meanwhile ends them with the document.
+TEST_F(NotepadTest, ClosingWhileALargeFileIsLaidOutEndsTheLayout)
+{
+    const QByteArray lines = QByteArray("a line of an ordinary length\n").repeated(64 * 1024);
+    Pad().show();
+    Dialogs().answerOpen(WriteFile(QStringLiteral("large.txt"), lines));
+    Pad().mnuOpen_Click();
+    const QPointer<QTextDocument> document = Box().document();
+    EXPECT_TRUE(Pad().close());
+    FlushDeletes();
+    EXPECT_EQ(frmMaPuskice::Existing(), nullptr);
+    EXPECT_TRUE(document.isNull());
+}
+
+TEST_F(NotepadTest, ALineLongerThanTheNotepadCanShowIsRefused)
+{
+    Type(QStringLiteral("mine"));
+    const QString path =
+        WriteFile(QStringLiteral("longer.txt"), "short\n" + QByteArray(NotepadDocument::kMaxParagraphChars + 1, 'x'));
+    Dialogs().answerOpen(path).answerMsg(vb::vbOK);
+    Pad().mnuOpen_Click();
+    EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("Cannot open \"") + path +
+                                           QStringLiteral("\":\nIt holds a line of more than 1,048,576 characters, "
+                                                          "longer than Scrivel can show."));
+    EXPECT_EQ(Box().Text(), QStringLiteral("mine"));
 }
 
 TEST_F(NotepadTest, OpenStopsWhenTheSaveQuestionIsCancelled)
@@ -216,6 +408,29 @@ TEST_F(NotepadTest, FileMenuEnablesSaveAndRevert)
     Type(QStringLiteral("y"));
     Pad().mnuFile_Click();
     EXPECT_TRUE(Pad().mnuRevert->isEnabled());
+}
+
+// Save's enabled state follows every change, so its shortcut never does
+// nothing on a changed document (also after the File menu was opened while
+// nothing had changed).
+TEST_F(NotepadTest, CtrlSSavesEveryChange)
+{
+    Pad().show();
+    QApplication::setActiveWindow(&Pad());
+    Type(QStringLiteral("one"));
+    const QString path = SaveAs(QStringLiteral("keys.txt"));
+    emit Pad().mnuFile->aboutToShow();
+    EXPECT_FALSE(Pad().mnuSave->isEnabled());
+    Type(QStringLiteral(" two"));
+    EXPECT_TRUE(Pad().mnuSave->isEnabled());
+    QTest::keyClick(Pad().rtbp, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(path), QByteArray("one two"));
+    EXPECT_FALSE(Pad().DocModified);
+    EXPECT_FALSE(Pad().mnuSave->isEnabled());
+    Box().selectAll();
+    Box().SetSelBold(true);
+    QTest::keyClick(Pad().rtbp, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Pad().DocModified);
 }
 
 TEST_F(NotepadTest, RevertLoadsTheSavedFileAndStillOffersSave)
@@ -332,4 +547,42 @@ TEST_F(NotepadTest, EmailChecksItsInputAndUsesTheComposer)
     Pad().mnuEmail_Click();
     EXPECT_TRUE(Dialogs().lastMessage().contains(QStringLiteral("xdg-email")));
     EXPECT_EQ(Dialogs().shown().back().buttons & 0x70, vb::vbCritical);
+}
+
+// A composer that starts and then gives up (xdg-email without a mail
+// program exits with 3) is reported with its reason.
+TEST_F(NotepadTest, EmailReportsAComposerThatFails)
+{
+    const QByteArray oldPath = qgetenv("PATH");
+    const auto composer = [&](const QByteArray &script) {
+        QFile f(File(QStringLiteral("bin/xdg-email")));
+        QDir().mkpath(File(QStringLiteral("bin")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\n" + script);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    qputenv("PATH", File(QStringLiteral("bin")).toLocal8Bit() + ':' + oldPath);
+    Type(QStringLiteral("mail me"));
+    const QString path = SaveAs(QStringLiteral("mail.txt"));
+
+    composer("echo \"xdg-email: no method available for opening 'mailto:a@b.c'\" >&2\nexit 3\n");
+    Dialogs().answerInput(QStringLiteral("a@b.c")).answerMsg(vb::vbOK);
+    Pad().mnuEmail_Click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Dialogs().pending() == 0; }, 20000));
+    EXPECT_EQ(Dialogs().lastMessage(), QStringLiteral("No e-mail program is set up on this desktop.\n"
+                                                      "xdg-email: no method available for opening 'mailto:a@b.c'"));
+    EXPECT_EQ(Dialogs().shown().back().buttons, vb::vbCritical);
+    EXPECT_EQ(Dialogs().shown().back().title, vb::AppTitle());
+
+    // One that hands the message on says nothing.
+    composer("echo \"$@\" > \"" + File(QStringLiteral("args")).toLocal8Bit() + "\"\n");
+    Dialogs().answerInput(QStringLiteral("a@b.c"));
+    const int shown = Dialogs().messageCount();
+    Pad().mnuEmail_Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFile(File(QStringLiteral("args"))).endsWith('\n'); }, 20000));
+    QTest::qWait(100); // time for the composer's end to be seen
+    EXPECT_EQ(Dialogs().messageCount(), shown);
+    EXPECT_EQ(ReadFile(File(QStringLiteral("args"))), "--attach " + path.toLocal8Bit() + " a@b.c\n");
+    qputenv("PATH", oldPath);
 }

@@ -2,6 +2,7 @@
 // A loaded notepad for a test (no frame around it), and helpers to read and
 // write its files.
 
+#include "notepad/NotepadDocument.h"
 #include "notepad/frmMaPuskice.h"
 #include "platform/desktop.h"
 #include "platform/printer.h"
@@ -33,6 +34,7 @@ protected:
         FlushDeletes();
         vb::SetWriteFailureForTests({});
         vb::SetMailStarter(nullptr);
+        NotepadDocument::SetUnkeptForTests({});
         QPrinter &printer = vb::Printer();
         printer.setOutputFileName(QString());
         printer.setPrintRange(QPrinter::AllPages);
