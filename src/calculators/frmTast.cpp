@@ -5,6 +5,7 @@
 #include "graph/frmFunc.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -59,6 +60,7 @@ frmTast *frmTast::Existing()
 // Modeless, in front of the frame that owns it.
 frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmTast"));
     setWindowTitle(QStringLiteral("Evaluator"));
     // Closing unloads the window: history, log and result go with it.

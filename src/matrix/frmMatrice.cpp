@@ -2,6 +2,7 @@
 
 #include "matrix/frmSwapR.h"
 #include "platform/flexgrid.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/Workbench.h"
 #include "shell/modRegisryAll.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -79,7 +79,7 @@ void RegisterFileTypeOnce()
 frmMatrice::frmMatrice(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMatrice"));
-    setWindowFlag(Qt::Window);
+    vb::MakeOwnedWindow(this, parent);
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildMenus();
     BuildToolbar();
@@ -105,22 +105,7 @@ frmMatrice *frmMatrice::Instance()
 
 void frmMatrice::ShowWindow(bool restore)
 {
-    frmMatrice *w = Instance();
-    if (!w->shownBefore_) {
-        // The first showing is centred on the screen.
-        w->shownBefore_ = true;
-        if (const QScreen *screen = w->screen()) {
-            QRect frame = w->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            w->move(frame.topLeft());
-        }
-    }
-    if (restore && (w->isMinimized() || w->isMaximized()))
-        w->showNormal();
-    else
-        w->show();
-    w->raise();
-    w->activateWindow();
+    vb::ShowOwnedWindow(Instance(), restore);
 }
 
 void frmMatrice::otvoricomm(const QString &fileName)

@@ -11,6 +11,7 @@
 #include "calculators/frmHelp.h"
 #include "calculators/frmmenu.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 
 #include <QAction>
@@ -93,7 +94,8 @@ TEST_F(ComplexWindowTest, OpensFromTheFrameAsABorderlessCalculator)
     EXPECT_EQ(calc->windowTitle(), "Complex Calculator");
     EXPECT_TRUE(calc->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(calc->isWindow());
-    EXPECT_EQ(calc->windowType(), Qt::Tool); // in front of the frame that owns it
+    EXPECT_TRUE(vb::IsOwnedWindow(calc)); // in front of the frame that owns it
+    EXPECT_NE(calc->windowType(), Qt::Tool); // a tool window would let the frame's shortcuts through
     EXPECT_EQ(calc->parentWidget(), frame_.get());
     EXPECT_EQ(calc->size(), calc->Picture1->size());
     EXPECT_EQ(calc->lblZ1->text(), "0+i0");
