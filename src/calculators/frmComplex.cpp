@@ -5,6 +5,7 @@
 #include "calculators/frmHelp.h"
 #include "calculators/frmmenu.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
 #include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -187,9 +188,11 @@ void frmComplex::BuildFace()
     };
     face->released = [this](QMouseEvent *) { dragging_ = false; };
 
-    LabelRezultat = new QLabel(Picture1);
+    LabelRezultat = new vb::FittingLabel(Picture1);
     LabelRezultat->setObjectName(QStringLiteral("LabelRezultat"));
     LabelRezultat->setGeometry(twipsRect(180, 195, 3945, 375));
+    // A long result is shown whole, right of the status text and memory mark lying on the line.
+    LabelRezultat->setContentsMargins(px(375 + 705 - 180), 0, 0, 0);
     LabelRezultat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelRezultat->setToolTip(QStringLiteral(" Result "));
     LabelRezultat->installEventFilter(this);

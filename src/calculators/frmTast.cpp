@@ -5,6 +5,7 @@
 #include "graph/frmFunc.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
 #include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -109,7 +110,7 @@ frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Dialog)
     boxC1->setObjectName(QStringLiteral("boxC1"));
     boxC1->setPlaceholderText(QStringLiteral("Functions "));
     Combo1 = vb::TypedComboBox(this, QStringLiteral("Combo1"));
-    lbRezultat = new QLabel(this);
+    lbRezultat = new vb::FittingLabel(this);
     lbRezultat->setObjectName(QStringLiteral("lbRezultat"));
     lbRezultat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lbRezultat->setMinimumHeight(26);

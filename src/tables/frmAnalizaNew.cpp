@@ -7,6 +7,7 @@
 #include "graph/frmFunc.h"
 #include "plot/FunctionText.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
 #include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -78,7 +79,10 @@ void frmAnalizaNew::BuildControls()
         return b;
     };
     Label1 = label("Label1", "Function:");
-    txtformula = label("txtformula", "Y = ");
+    // A long function shows whole in a smaller size and never widens the window.
+    txtformula = new vb::FittingLabel(this);
+    txtformula->setObjectName(QStringLiteral("txtformula"));
+    txtformula->setText(QStringLiteral("Y = "));
     txtformula->setTextFormat(Qt::PlainText);
     Label3 = label("Label3", "Find in range:");
     Label4 = label("Label4", "Xmin =");
