@@ -1,6 +1,7 @@
 #include "matrix/frmMatrice.h"
 
 #include "matrix/frmSwapR.h"
+#include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/ownedwindow.h"
 #include "platform/vb.h"
@@ -112,6 +113,8 @@ void frmMatrice::otvoricomm(const QString &fileName)
 {
     ShowWindow(false);
     frmMatrice *w = Instance();
+    // No click of the user's runs this: the file's messages are the matrix window's.
+    const vb::DialogParentScope asking(w);
     w->Run([&] { w->calc_.otvoricomm(fileName); });
 }
 
@@ -588,12 +591,6 @@ void frmMatrice::Run(const std::function<void()> &command)
         // A failure inside a command ends it; what it did so far stays.
     }
     ShowState();
-    // A message box or file dialog of the command belongs to the main
-    // window; the user goes on here.
-    if (isVisible() && !isMinimized() && QApplication::activeWindow() != this) {
-        raise();
-        activateWindow();
-    }
 }
 
 // Column widths: the base width, or wider for long texts while "Auto
