@@ -48,10 +48,20 @@ HOME=$home XDG_RUNTIME_DIR=$home/run XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME
 pids+=($!)
 
 failures=0
-check() { # check "what" command...
+# check "what" command...: the command must come true within three seconds
+# (the window manager answers in its own time).
+check() {
     local what=$1
     shift
-    if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failures=$((failures + 1)); fi
+    for _ in $(seq 30); do
+        if "$@"; then
+            echo "ok: $what"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: $what"
+    failures=$((failures + 1))
 }
 shot() { [ -n "$shots" ] && command -v import >/dev/null 2>&1 && import -window root "$shots/$1.png"; return 0; }
 
@@ -110,7 +120,6 @@ tables=$(window "Value Tables") || tables=0
 check "value tables are owned by the frame" transient_for "$tables" "$frame"
 check "value tables open inside the frame's client area" in_client_area "$tables"
 xdotool mousemove 200 300 click 1 # the graph window's drawing area
-sleep 0.7
 check "a click into the graph window activates the frame" active_is "$frame"
 check "value tables stay in front of the frame" above "$tables" "$frame"
 shot owned-in-front
@@ -131,7 +140,6 @@ shot tools-placed
 # The zeros window is topmost among the program's windows only.
 zeros=$(window Zeros)
 xdotool windowactivate --sync "$tables" >/dev/null 2>&1
-sleep 0.7
 check "the zeros window stays above the value tables" above "$zeros" "$tables"
 check "the zeros window is not above other programs" \
     sh -c "! xprop -id $zeros _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE"
@@ -149,7 +157,6 @@ shot clear-all-asked
 check "Delete on the calculator asks there" transient_for "$box" "$calc"
 check "the question is centred on the calculator" centred_on "$box" "$calc"
 xdotool key Escape
-sleep 0.7
 check "the calculator has the focus again" active_is "$calc"
 
 if [ "$failures" -gt 0 ]; then
