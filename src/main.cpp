@@ -1,11 +1,10 @@
 #include "app/ModManifest.h"
+#include "platform/application.h"
 #include "platform/cpustate.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    vb::Application app(argc, argv);
     vb::ClearVectorUpperState();
     return ModManifest::Main();
 }

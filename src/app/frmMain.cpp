@@ -45,6 +45,9 @@ int pixelsOf(double twips)
 // Largest band size accepted from the settings (a band wider than any screen is garbage).
 constexpr double kMaxBandTwips = 100000;
 
+// The size a graph window opened at (its designed size): Cascade gives it back.
+const char *const kOpenedSize = "openedSize";
+
 const char *const kBandWidthDefaults[] = {"", "1695", "3600", "1000", "2340"};
 const char *const kBandShownDefaults[] = {"", "True", "True", "False", "True"};
 
@@ -298,6 +301,7 @@ void frmMain::ShowGraphWindow(frmFunc *window)
         }
     // The window's own size plus the child window's title bar and borders.
     sub->resize(design + (sub->sizeHint() - window->sizeHint()));
+    sub->setProperty(kOpenedSize, sub->size());
     sub->move(CascadePosition(before.isEmpty() ? nullptr : before.last(), sub->size()));
     window->show();
     MDIClient->setActiveSubWindow(sub);
@@ -315,6 +319,35 @@ QPoint frmMain::CascadePosition(const QMdiSubWindow *previous, const QSize &size
     if (next.x() + size.width() > area.width() || next.y() + size.height() > area.height())
         return {0, 0};
     return next;
+}
+
+void frmMain::CascadeAtDesignSize()
+{
+    QList<QMdiSubWindow *> windows;
+    for (frmFunc *w : GraphWindows())
+        if (QMdiSubWindow *sub = w->SubWindow(); sub && !sub->isMinimized())
+            windows << sub;
+    // One title bar apart, each at its designed size (the drawing area and
+    // the input panel whole), the active window last and on top.
+    QMdiSubWindow *active = MDIClient->activeSubWindow();
+    if (windows.removeOne(active))
+        windows << active;
+    const QSize area = MDIClient->viewport()->size();
+    QPoint place(0, 0);
+    for (QMdiSubWindow *sub : std::as_const(windows)) {
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->setGeometry(QRect(place, sub->property(kOpenedSize).toSize()));
+        sub->raise();
+        // The next title bar below and right of this one, or back at the top
+        // left corner when it would leave the area (a larger window scrolls).
+        const int step = sub->height() - sub->widget()->height();
+        place += QPoint(step, step);
+        if (place.x() + step > area.width() || place.y() + step > area.height())
+            place = QPoint(0, 0);
+    }
+    if (active)
+        MDIClient->setActiveSubWindow(active);
 }
 
 void frmMain::ShowAfterLoad()

@@ -221,6 +221,7 @@ private:
     void RedrawWhenStillWanted(frmFunc *w);
     void ShowHelpContents();
     void TileSideBySide();
+    void CascadeAtDesignSize();
     // Closes every other window of the program through its own close; false when one refuses.
     bool CloseOtherWindows();
     void GraphWindowActivated(QMdiSubWindow *sub);

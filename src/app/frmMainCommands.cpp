@@ -389,7 +389,7 @@ void frmMain::mnuWin_Click(int index)
     if (index == 1)
         TileSideBySide();
     else if (index == 2)
-        MDIClient->cascadeSubWindows();
+        CascadeAtDesignSize();
 }
 
 void frmMain::TileSideBySide()

@@ -6,6 +6,7 @@
 #include "calculators/frmConvert.h"
 #include "calculators/frmTast.h"
 #include "graph/frmFunc.h"
+#include "platform/ownedwindow.h"
 #include "shell/TryStep.h"
 
 #include <QAction>
@@ -17,13 +18,6 @@
 #include <QToolBar>
 
 namespace {
-
-void showTool(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // The frame's Evaluator command: an empty expression box takes the active
 // graph window's function; blanks go and every bracket becomes a parenthesis.
@@ -37,7 +31,7 @@ void openEvaluator(frmFunc *w)
                                             std::pair{"[", "("}, std::pair{"]", ")"}})
         text = frmMain::ReplaceAll(text, QString::fromLatin1(find), QString::fromLatin1(replacement));
     evaluator->SetExpression(text);
-    showTool(evaluator);
+    vb::ShowOwnedWindow(evaluator);
 }
 
 // Ctrl+E is the Evaluator's shortcut everywhere in the frame, also while a
@@ -72,14 +66,14 @@ private:
 
 void frmMain::ShowUnitsConverter()
 {
-    showTool(frmConvert::Instance());
+    vb::ShowOwnedWindow(frmConvert::Instance());
 }
 
 void frmMain::WireCalculatorsCommands()
 {
     qApp->installEventFilter(new EvaluatorShortcutKeeper(this));
 
-    const auto showComplex = [] { showTool(frmComplex::Instance()); };
+    const auto showComplex = [] { vb::ShowOwnedWindow(frmComplex::Instance()); };
     Wire(mnuTools[12], showComplex);
     Wire(Button(Toolbar3, QStringLiteral("Complex")), [this, showComplex] {
         TryStep(showComplex);

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "graph/frmFunc.h"
 #include "notepad/frmMaPuskice.h"
+#include "platform/ownedwindow.h"
 #include "shell/TryStep.h"
 
 #include <QAction>
@@ -22,10 +23,7 @@ void frmMain::WireNotepadCommands()
     });
     // The Tools menu shows the notepad as it is; the toolbar also restores a minimized one.
     Wire(mnuTools[17], [] {
-        frmMaPuskice *notepad = frmMaPuskice::Instance();
-        notepad->show();
-        notepad->raise();
-        notepad->activateWindow();
+        vb::ShowOwnedWindow(frmMaPuskice::Instance());
     });
     Wire(Button(Toolbar4, QStringLiteral("Scrivel")), [this] {
         if (!ActiveForm())

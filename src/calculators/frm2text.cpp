@@ -2,6 +2,7 @@
 
 #include "calculators/frmComplex.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
 #include "calculators/frmHelp.h"
@@ -26,6 +27,7 @@ constexpr int ToolbarHeight = 360 / 15;
 frm2text::frm2text(frmComplex *calculator)
     : QWidget(calculator, Qt::Tool | Qt::FramelessWindowHint), calculator_(calculator)
 {
+    vb::MakeOwnedWindow(this, calculator);
     setObjectName(QStringLiteral("frm2text"));
     setWindowTitle(QStringLiteral("History"));
 

@@ -5,6 +5,8 @@
 #include "calculators/frmHelp.h"
 #include "calculators/frmmenu.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -137,9 +139,10 @@ frmComplex *frmComplex::Existing()
     return theCalculator;
 }
 
-// A tool window: it stays in front of the frame that owns it.
+// Owned by the frame: it stays in front of it.
 frmComplex::frmComplex(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmComplex"));
     setWindowTitle(QStringLiteral("Complex Calculator"));
     if (!theCalculator)
@@ -150,10 +153,8 @@ frmComplex::frmComplex(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     PutTextInChart();
     cmdBroj_Click(1);
     lblZ1->setCursorPosition(lblZ1->text().size());
-    // The face fills the window exactly; it first shows in the middle of its owner.
+    // The face fills the window exactly.
     setFixedSize(Picture1->size());
-    if (parent)
-        move(parent->window()->frameGeometry().center() - rect().center());
 }
 
 frmComplex::~frmComplex() = default;
@@ -187,9 +188,11 @@ void frmComplex::BuildFace()
     };
     face->released = [this](QMouseEvent *) { dragging_ = false; };
 
-    LabelRezultat = new QLabel(Picture1);
+    LabelRezultat = new vb::FittingLabel(Picture1);
     LabelRezultat->setObjectName(QStringLiteral("LabelRezultat"));
     LabelRezultat->setGeometry(twipsRect(180, 195, 3945, 375));
+    // A long result is shown whole, right of the status text and memory mark lying on the line.
+    LabelRezultat->setContentsMargins(px(375 + 705 - 180), 0, 0, 0);
     LabelRezultat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelRezultat->setToolTip(QStringLiteral(" Result "));
     LabelRezultat->installEventFilter(this);
@@ -611,14 +614,7 @@ void frmComplex::PopUp(frmmenu *menus, const char *menuName)
 
 int frmComplex::Message(const QString &prompt, int buttons, const QString &title)
 {
-    const int answer = vb::MsgBox(prompt, buttons, title);
-    if (frmComplex *calc = Existing(); calc && calc->isVisible()) {
-        calc->raise();
-        calc->activateWindow();
-        if (calc->panel_ && calc->panel_->isVisible())
-            calc->panel_->raise();
-    }
-    return answer;
+    return vb::MsgBox(prompt, buttons, title);
 }
 
 // ---- window events ----------------------------------------------------------------

@@ -116,8 +116,8 @@ public:
     // for a key that is no shortcut.
     bool ShortcutKeyDown(int key, bool keypad);
 
-    // A message box of the calculator; afterwards the calculator and its
-    // panel are in front again (the box belongs to the main frame).
+    // A message box of the calculator (vb::MsgBox: the box belongs to the
+    // window that asks, which is in front again afterwards).
     static int Message(const QString &prompt, int buttons, const QString &title = {});
 
     // The operation buttons' command, by the button's object name ("cmdzbir", ...).

@@ -2,6 +2,7 @@
 
 #include "calculators/UnitConverter.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -117,6 +118,7 @@ frmConvert::frmConvert(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmConvert"));
     setWindowTitle(QStringLiteral("Geometry Units Converter"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,8 @@
 #include "graph/frmFunc.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -59,6 +61,7 @@ frmTast *frmTast::Existing()
 // Modeless, in front of the frame that owns it.
 frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmTast"));
     setWindowTitle(QStringLiteral("Evaluator"));
     // Closing unloads the window: history, log and result go with it.
@@ -107,7 +110,7 @@ frmTast::frmTast(QWidget *parent) : QWidget(parent, Qt::Dialog)
     boxC1->setObjectName(QStringLiteral("boxC1"));
     boxC1->setPlaceholderText(QStringLiteral("Functions "));
     Combo1 = vb::TypedComboBox(this, QStringLiteral("Combo1"));
-    lbRezultat = new QLabel(this);
+    lbRezultat = new vb::FittingLabel(this);
     lbRezultat->setObjectName(QStringLiteral("lbRezultat"));
     lbRezultat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lbRezultat->setMinimumHeight(26);

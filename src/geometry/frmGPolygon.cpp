@@ -24,9 +24,9 @@ QPointer<frmGPolygon> g_dialog;
 
 frmGPolygon *frmGPolygon::Instance()
 {
-    // Without an owner: it is shown over the geometry window, not over the frame.
+    // Owned by the geometry window: centred over it, and its questions come back to it.
     if (!g_dialog) {
-        g_dialog = new frmGPolygon;
+        g_dialog = new frmGPolygon(frmGeo::Existing());
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_dialog, &QObject::deleteLater);
     }
     return g_dialog;

@@ -2,6 +2,7 @@
 
 #include "geometry/frmGPolygon.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/picturebox.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -41,8 +42,6 @@ frmGeo *frmGeo::Instance()
         QWidget *parent = shell::Services() ? shell::Services()->MainWindow() : nullptr;
         g_instance = new frmGeo(parent);
         g_instance->Form_Load();
-        if (parent)
-            g_instance->move(parent->geometry().center() - g_instance->rect().center());
     }
     return g_instance;
 }
@@ -51,15 +50,12 @@ frmGeo *frmGeo::Existing() { return g_instance; }
 
 void frmGeo::ShowRestored()
 {
-    frmGeo *w = Instance();
-    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    w->show();
-    w->raise();
-    w->activateWindow();
+    vb::ShowOwnedWindow(Instance(), true);
 }
 
 frmGeo::frmGeo(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmGeo"));
     setWindowTitle(QStringLiteral("Geometry Calculator"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,15 +4,21 @@
 
 #include "geometry/frmGeo.h"
 
+#include "platform/fittingtext.h"
 #include "platform/picturebox.h"
 #include "platform/vb.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr std::uint32_t kBlack = 0;
+// The drawing's frame (Okvir) and the left margin of its formula lines, in twips.
+constexpr double kFrameSide = 4480;
+constexpr double kFrameMargin = 100;
+constexpr double kSmallestTextPoints = 5;
 constexpr std::uint32_t kGrey = 0x8000000F;
 constexpr std::uint32_t kYellow = 0x0000FFFF;
 const double Pi = geo::Pi;
@@ -37,7 +43,13 @@ double TriangleScale(double a, double b, double c, double boxHeight)
 
 void frmGeo::Text(double x, double y, double size, const QString &text)
 {
-    Picture1->SetFontSize(size);
+    // Within the frame (its right side at 4480 twips) as far from it as the
+    // formulas are from its left side, measured with the font as installed.
+    const double room = kFrameSide - kFrameMargin - x;
+    Picture1->SetFontSize(vb::FittingSize(size, std::min(size, kSmallestTextPoints), room, [&](double points) {
+        Picture1->SetFontSize(points);
+        return Picture1->TextWidth(text);
+    }));
     Picture1->SetCurrentX(x);
     Picture1->SetCurrentY(y);
     Picture1->Print(text);

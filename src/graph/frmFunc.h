@@ -648,6 +648,9 @@ private:
     void ShowLabelBox();
     void picMCRBox_MouseDown(int button, int shift, double x, double y);
     void picMCRBox_MouseMove(int button, int shift, double x, double y);
+    void picMCRBox_MouseUp();
+    // The label box's place moved back onto the drawing area where it lies beyond an edge.
+    QPoint LabelBoxOnArea() const;
     void txtAngle_Change();
     void CopyPolarTable();
     void CopyTableTextToClipboard();

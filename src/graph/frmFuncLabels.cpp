@@ -103,6 +103,7 @@ void frmFunc::BuildLabelPanel()
             [this](int button, int shift, double x, double y) { picMCRBox_MouseDown(button, shift, x, y); });
     connect(picMCRBox, &vb::PictureBox::MouseMove, this,
             [this](int button, int shift, double x, double y) { picMCRBox_MouseMove(button, shift, x, y); });
+    connect(picMCRBox, &vb::PictureBox::MouseUp, this, [this] { picMCRBox_MouseUp(); });
 }
 
 void frmFunc::BuildPopupMenus()
@@ -223,7 +224,22 @@ void frmFunc::picMCRBox_MouseMove(int button, int, double x, double y)
 {
     picMCRBox->setToolTip(kDragHint);
     LblChart->setText(kDragHint);
-    // The box stays on the drawing area.
+    QPoint place = LabelBoxOnArea();
+    // Dragged with the left button alone: the grabbed point stays under the mouse.
+    if (button == vb::vbLeftButton)
+        place += QPoint(static_cast<int>(std::lround(x - LabelGrabX)), static_cast<int>(std::lround(y - LabelGrabY)));
+    picMCRBox->move(place);
+}
+
+void frmFunc::picMCRBox_MouseUp()
+{
+    // A box let go beyond the area's edge comes back inside, where it can
+    // still be right-clicked to insert or delete it.
+    picMCRBox->move(LabelBoxOnArea());
+}
+
+QPoint frmFunc::LabelBoxOnArea() const
+{
     const int areaLeft = pDraw->x(), areaTop = pDraw->y();
     const int inset = vb::PixelsOfTwips(100);
     const int a = pDraw->width(), b = pDraw->height();
@@ -237,12 +253,7 @@ void frmFunc::picMCRBox_MouseMove(int button, int, double x, double y)
         top = areaTop + inset;
     if (b + areaTop - h < top)
         top = b - h;
-    // Dragged with the left button alone: the grabbed point stays under the mouse.
-    if (button == vb::vbLeftButton) {
-        left += static_cast<int>(std::lround(x - LabelGrabX));
-        top += static_cast<int>(std::lround(y - LabelGrabY));
-    }
-    picMCRBox->move(left, top);
+    return {left, top};
 }
 
 // ---- inserting and deleting -------------------------------------------------------------------

@@ -2,7 +2,9 @@
 
 #include "matrix/MatrixIcons.h"
 #include "matrix/frmSwapR.h"
+#include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/Workbench.h"
 #include "shell/modRegisryAll.h"
@@ -20,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -80,7 +81,7 @@ void RegisterFileTypeOnce()
 frmMatrice::frmMatrice(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMatrice"));
-    setWindowFlag(Qt::Window);
+    vb::MakeOwnedWindow(this, parent);
     // Closing unloads: the next showing loads a fresh calculator.
     setAttribute(Qt::WA_DeleteOnClose);
     BuildMenus();
@@ -107,28 +108,15 @@ frmMatrice *frmMatrice::Instance()
 
 void frmMatrice::ShowWindow(bool restore)
 {
-    frmMatrice *w = Instance();
-    if (!w->shownBefore_) {
-        // The first showing is centred on the screen.
-        w->shownBefore_ = true;
-        if (const QScreen *screen = w->screen()) {
-            QRect frame = w->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            w->move(frame.topLeft());
-        }
-    }
-    if (restore && (w->isMinimized() || w->isMaximized()))
-        w->showNormal();
-    else
-        w->show();
-    w->raise();
-    w->activateWindow();
+    vb::ShowOwnedWindow(Instance(), restore);
 }
 
 void frmMatrice::otvoricomm(const QString &fileName)
 {
     ShowWindow(false);
     frmMatrice *w = Instance();
+    // No click of the user's runs this: the file's messages are the matrix window's.
+    const vb::DialogParentScope asking(w);
     w->Run([&] { w->calc_.otvoricomm(fileName); });
 }
 
@@ -619,12 +607,6 @@ void frmMatrice::Run(const std::function<void()> &command)
         // A failure inside a command ends it; what it did so far stays.
     }
     ShowState();
-    // A message box or file dialog of the command belongs to the main
-    // window; the user goes on here.
-    if (isVisible() && !isMinimized() && QApplication::activeWindow() != this) {
-        raise();
-        activateWindow();
-    }
 }
 
 // Column widths: the base width, or wider for long texts while "Auto

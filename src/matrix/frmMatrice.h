@@ -131,7 +131,6 @@ private:
     // What each view grid shows now, to write only what changed.
     std::array<CellGrid, 6> shown_;
     bool showing_ = false;
-    bool shownBefore_ = false;
     bool resizeBackAsked_ = false;
     int fitsDone_ = 0;
     int tab4Picture_ = -1; // the picture tab 4 shows

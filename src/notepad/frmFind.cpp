@@ -1,6 +1,7 @@
 #include "notepad/frmFind.h"
 
 #include "notepad/frmMaPuskice.h"
+#include "platform/ownedwindow.h"
 #include "platform/richtextbox.h"
 #include "shell/TryStep.h"
 #include "shell/modOntop.h"
@@ -45,6 +46,7 @@ frmFind::frmFind(frmMaPuskice *notepad)
     : QWidget(notepad, Qt::Window | Qt::Tool)
     , notepad_(notepad)
 {
+    vb::MakeOwnedWindow(this, notepad);
     setObjectName(QStringLiteral("frmFind"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Find & Replace"));

@@ -8,6 +8,7 @@
 #include "notepad/frmFind.h"
 #include "notepad/frmansi.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/richtextbox.h"
 #include "shell/TryStep.h"
 #include "shell/modRecent.h"
@@ -59,6 +60,7 @@ frmMaPuskice *frmMaPuskice::Instance()
 frmMaPuskice::frmMaPuskice(QWidget *parent)
     : QMainWindow(parent, Qt::Window)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmMaPuskice"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(NotepadRules::UntitledCaption());
@@ -376,10 +378,5 @@ void frmMaPuskice::ShowNotepad(bool maximized)
 {
     if (maximized)
         showMaximized();
-    else if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    vb::ShowOwnedWindow(this, isMinimized());
 }

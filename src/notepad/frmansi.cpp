@@ -2,6 +2,7 @@
 
 #include "notepad/SymbolTable.h"
 #include "notepad/frmMaPuskice.h"
+#include "platform/ownedwindow.h"
 #include "platform/richtextbox.h"
 #include "shell/TryStep.h"
 #include "shell/modOntop.h"
@@ -46,6 +47,7 @@ frmansi::frmansi(frmMaPuskice *notepad)
     : QWidget(notepad, Qt::Window | Qt::Tool)
     , notepad_(notepad)
 {
+    vb::MakeOwnedWindow(this, notepad);
     setObjectName(QStringLiteral("frmansi"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Insert Symbol"));

@@ -26,15 +26,38 @@ namespace vb {
 namespace {
 
 QPointer<QWidget> dialogParent;
+QPointer<QWidget> askingWindow;
 
-// The window the user works in (a tool window too), so that a box never
-// sends it behind the frame; the frame when no window is active.
-QWidget *parentWidget()
+// A window that can own a box: a shown window, not a pop-up menu. A hidden
+// or pop-up window hands the box on to the window it belongs to.
+QWidget *OwningWindow(QWidget *widget)
 {
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    return dialogParent;
+    QWidget *window = widget ? widget->window() : nullptr;
+    while (window && (window->windowType() == Qt::Popup || !window->isVisible()))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
 }
+
+// While a box is open, the window that asked stays its owner; when it
+// closes, that window is in front and active again (the desktop might
+// otherwise hand the focus to the frame).
+class AskedBy {
+public:
+    AskedBy() : window_(AskingWindow()) {}
+    ~AskedBy()
+    {
+        if (window_ && window_->isVisible() && !window_->isMinimized()) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+    AskedBy(const AskedBy &) = delete;
+    AskedBy &operator=(const AskedBy &) = delete;
+    QWidget *window() const { return window_; }
+
+private:
+    QPointer<QWidget> window_;
+};
 
 QMessageBox::Icon iconOf(int buttons)
 {
@@ -109,7 +132,8 @@ class QtResponder final : public DialogResponder {
 public:
     int msgBox(const QString &prompt, int buttons, const QString &title) override
     {
-        QMessageBox box(iconOf(buttons), title, prompt, QMessageBox::NoButton, parentWidget());
+        const AskedBy asker;
+        QMessageBox box(iconOf(buttons), title, prompt, QMessageBox::NoButton, asker.window());
         const auto specs = buttonsOf(buttons);
         for (const auto &entry : specs)
             box.addButton(entry.button);
@@ -125,8 +149,9 @@ public:
 
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
     {
+        const AskedBy asker;
         bool ok = false;
-        const QString text = QInputDialog::getText(parentWidget(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+        const QString text = QInputDialog::getText(asker.window(), title, prompt, QLineEdit::Normal, defaultText, &ok);
         if (!ok)
             return std::nullopt;
         return text;
@@ -134,7 +159,8 @@ public:
 
     std::optional<QString> openFile(const FileDialogRequest &r) override
     {
-        const QString path = QFileDialog::getOpenFileName(parentWidget(), r.title, startPath(r), QtFilterFromPairs(r.filter));
+        const AskedBy asker;
+        const QString path = QFileDialog::getOpenFileName(asker.window(), r.title, startPath(r), QtFilterFromPairs(r.filter));
         if (path.isEmpty())
             return std::nullopt;
         return path;
@@ -142,7 +168,8 @@ public:
 
     std::optional<QString> saveFile(const FileDialogRequest &r) override
     {
-        QFileDialog dialog(parentWidget(), r.title, startPath(r), QtFilterFromPairs(r.filter));
+        const AskedBy asker;
+        QFileDialog dialog(asker.window(), r.title, startPath(r), QtFilterFromPairs(r.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         if (!r.confirmOverwrite)
@@ -159,8 +186,9 @@ public:
 
     std::optional<std::uint32_t> color(std::uint32_t initial, const QString &title) override
     {
-        const QColor chosen = title.isEmpty() ? QColorDialog::getColor(ToQColor(initial), parentWidget())
-                                              : QColorDialog::getColor(ToQColor(initial), parentWidget(), title);
+        const AskedBy asker;
+        const QColor chosen = title.isEmpty() ? QColorDialog::getColor(ToQColor(initial), asker.window())
+                                              : QColorDialog::getColor(ToQColor(initial), asker.window(), title);
         if (!chosen.isValid())
             return std::nullopt;
         return FromQColor(chosen);
@@ -168,22 +196,25 @@ public:
 
     std::optional<FontChoice> font(const FontChoice &initial) override
     {
-        return ShowFontDialog(initial, parentWidget());
+        const AskedBy asker;
+        return ShowFontDialog(initial, asker.window());
     }
 
     bool printSetup() override
     {
+        const AskedBy asker;
         // Chooses the page and printer settings only: nothing is printed here.
-        QPageSetupDialog dialog(&Printer(), parentWidget());
+        QPageSetupDialog dialog(&Printer(), asker.window());
         return dialog.exec() == QDialog::Accepted;
     }
 
     bool print(int lastPage) override
     {
+        const AskedBy asker;
         QPrinter &printer = Printer();
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(1, std::max(1, lastPage));
-        QPrintDialog dialog(&printer, parentWidget());
+        QPrintDialog dialog(&printer, asker.window());
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         dialog.setMinMax(1, std::max(1, lastPage));
@@ -331,15 +362,29 @@ void SetDialogParent(QWidget *parent)
     dialogParent = parent;
 }
 
-DialogParentScope::DialogParentScope(QWidget *window)
-    : previous_(dialogParent)
+QWidget *AskingWindow()
 {
-    dialogParent = window;
+    if (QWidget *window = OwningWindow(askingWindow))
+        return window;
+    if (QWidget *window = OwningWindow(QApplication::activeWindow()))
+        return window;
+    return dialogParent;
+}
+
+bool AskingWindowIsSet()
+{
+    return !askingWindow.isNull();
+}
+
+DialogParentScope::DialogParentScope(QWidget *window)
+    : previous_(askingWindow)
+{
+    askingWindow = window;
 }
 
 DialogParentScope::~DialogParentScope()
 {
-    dialogParent = previous_;
+    askingWindow = previous_;
 }
 
 QString QtFilterFromPairs(const QString &filter)

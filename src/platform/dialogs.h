@@ -109,11 +109,22 @@ public:
 void SetDialogResponder(DialogResponder *responder);
 DialogResponder *CurrentDialogResponder();
 
-// The window real dialogs are centred on (the main frame once it exists).
+// The window a box belongs to when no window asks (the main frame once it exists).
 void SetDialogParent(QWidget *parent);
 
-// While it lives, real dialogs belong to window (a top-level tool window's
-// own commands): they are centred on it and the focus goes back to it.
+// The window that asks: the parent of a box or dialog shown now. It is the
+// window in which the user's key or click that runs the current command
+// arrived (set by vb::Application for every input it delivers, and by a
+// DialogParentScope); without one, the active window; without that, the
+// window of SetDialogParent. A real box is centred on it, and it is in front
+// and active again when the box closes.
+QWidget *AskingWindow();
+// Whether a DialogParentScope names the asking window now.
+bool AskingWindowIsSet();
+
+// While it lives, boxes and dialogs belong to window: the user's input in a
+// window of the program, or a command a window runs for itself outside of
+// any input (closing while the program ends).
 class DialogParentScope {
 public:
     explicit DialogParentScope(QWidget *window);

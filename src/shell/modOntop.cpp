@@ -1,6 +1,7 @@
 #include "shell/modOntop.h"
 
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 
 #include <QWidget>
@@ -15,17 +16,8 @@ void setTopmost(QWidget *window, bool on)
         vb::MsgBox(vb::ErrorDescription(vb::errObjectNotSet), vb::vbExclamation, QStringLiteral("Error"));
         return;
     }
-    QWidget *top = window->window();
-    if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const bool wasVisible = top->isVisible();
-    const QRect place = top->geometry();
-    // Changing the flag re-creates the native window, which hides it.
-    top->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible) {
-        top->setGeometry(place);
-        top->show();
-    }
+    // Above the program's own windows only, never above other programs.
+    vb::SetTopmost(window->window(), on);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Keeping a window above all others, or letting it go back among them.
+// Keeping a window above the program's other windows, or letting it go back
+// among them (never above other programs: platform/ownedwindow.h).
 
 class QWidget;
 

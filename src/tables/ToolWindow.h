@@ -1,9 +1,7 @@
 #pragma once
 // What the tables' tool windows share: their owner, the frame (when there is
-// one), and their showing: modeless, at normal size, in front, centred over
-// the frame the first time.
-
-#include <QString>
+// one), and their showing: modeless, at normal size, in front (placed by the
+// rule for owned windows, platform/ownedwindow.h).
 
 class QWidget;
 class frmFunc;
@@ -14,7 +12,5 @@ QWidget *ToolWindowOwner();
 // The active graph window; null when there is none.
 frmFunc *ActiveGraph();
 void ShowRestored(QWidget &window, QWidget *focus);
-// A message box of the window (vb::MsgBox); the window is in front again afterwards.
-int Message(QWidget &window, const QString &prompt, int buttons, const QString &title = {});
 
 } // namespace tables

@@ -7,6 +7,8 @@
 #include "graph/frmFunc.h"
 #include "plot/FunctionText.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -55,6 +57,7 @@ frmAnalizaNew *frmAnalizaNew::Loaded()
 frmAnalizaNew::frmAnalizaNew(QWidget *parent)
     : QWidget(parent, Qt::Window), Evaluator1(std::make_unique<Tobrane::Evaluator>())
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmAnalizaNew"));
     setWindowTitle(QStringLiteral("Critical Points"));
     BuildControls();
@@ -76,7 +79,10 @@ void frmAnalizaNew::BuildControls()
         return b;
     };
     Label1 = label("Label1", "Function:");
-    txtformula = label("txtformula", "Y = ");
+    // A long function shows whole in a smaller size and never widens the window.
+    txtformula = new vb::FittingLabel(this);
+    txtformula->setObjectName(QStringLiteral("txtformula"));
+    txtformula->setText(QStringLiteral("Y = "));
     txtformula->setTextFormat(Qt::PlainText);
     Label3 = label("Label3", "Find in range:");
     Label4 = label("Label4", "Xmin =");
@@ -177,7 +183,7 @@ bool frmAnalizaNew::EvaluateRange(QLineEdit *box)
         }))
         tables::ResetEvaluator(*Evaluator1);
     if (!std::isfinite(value)) {
-        tables::Message(*this, QStringLiteral("Invalid input."), vb::vbCritical);
+        vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
         box->setFocus();
         return false;
     }
@@ -190,18 +196,18 @@ void frmAnalizaNew::Command7_Click()
     if (searching_)
         return;
     if (txtMin->text().isEmpty() || txtMax->text().isEmpty()) {
-        tables::Message(*this, QStringLiteral("Define range."), vb::vbCritical);
+        vb::MsgBox(QStringLiteral("Define range."), vb::vbCritical);
         return;
     }
     if (!EvaluateRange(txtMin) || !EvaluateRange(txtMax))
         return;
     const frmFunc *w = tables::ActiveGraph();
     if (!w || w->txtY->currentText().isEmpty()) {
-        tables::Message(*this, QStringLiteral("Draw function first."), vb::vbInformation);
+        vb::MsgBox(QStringLiteral("Draw function first."), vb::vbInformation);
         return;
     }
     if (w->functionKind() != frmFunc::Cartesian) {
-        tables::Message(*this, QStringLiteral("Available for Cartesian functions only."), vb::vbInformation);
+        vb::MsgBox(QStringLiteral("Available for Cartesian functions only."), vb::vbInformation);
         return;
     }
     // The search works on a copy: the graph window's own text is left as it is.
@@ -253,8 +259,6 @@ void frmAnalizaNew::Command7_Click()
         Unload();
         return;
     }
-    raise(); // the search's own message may have put the frame in front
-    activateWindow();
 }
 
 void frmAnalizaNew::Command6_Click()

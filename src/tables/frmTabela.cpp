@@ -7,6 +7,7 @@
 #include "plot/FunctionText.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/flexgrid.h"
 #include "platform/savefile.h"
 #include "platform/vb.h"
@@ -77,6 +78,7 @@ frmTabela *frmTabela::Loaded()
 
 frmTabela::frmTabela(QWidget *parent) : QWidget(parent, Qt::Window), Evaluator1(std::make_unique<Tobrane::Evaluator>())
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmTabela"));
     setWindowTitle(QStringLiteral("Value Tables"));
     BuildControls();
@@ -452,14 +454,14 @@ bool frmTabela::ReadLimit(const QString &text, double &value)
     }
     if (std::isfinite(value))
         return true;
-    tables::Message(*this, QStringLiteral("Invalid input."), vb::vbCritical);
+    vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
     return false;
 }
 
 void frmTabela::CalculateTable()
 {
     if (txtdole->text().isEmpty() || txtgore->text().isEmpty()) {
-        tables::Message(*this, QStringLiteral("Range not defined"), vb::vbInformation);
+        vb::MsgBox(QStringLiteral("Range not defined"), vb::vbInformation);
         return;
     }
     RunTable(false);
@@ -489,7 +491,7 @@ void frmTabela::RunTable(bool picked)
 
     const std::optional<int> decimals = tables::TableDecimals(txtDec->currentText());
     if (!decimals) {
-        tables::Message(*this, QStringLiteral("Accuracy: enter a whole number of decimals from 0 to %1.").arg(tables::kMaxDecimals),
+        vb::MsgBox(QStringLiteral("Accuracy: enter a whole number of decimals from 0 to %1.").arg(tables::kMaxDecimals),
                    vb::vbCritical, kCalculationTitle);
         return;
     }
@@ -515,20 +517,20 @@ void frmTabela::RunTable(bool picked)
         switch (tables::MakeArguments(first, last, step, tables::kMaxValueTableRows, arguments)) {
         case tables::ArgumentProblem::None: break;
         case tables::ArgumentProblem::RangeNotANumber:
-            tables::Message(*this, QStringLiteral("Invalid input."), vb::vbCritical);
+            vb::MsgBox(QStringLiteral("Invalid input."), vb::vbCritical);
             return;
         case tables::ArgumentProblem::Step:
-            tables::Message(*this, QStringLiteral("The step must be a number other than 0 that leads from Xmin to Xmax."),
+            vb::MsgBox(QStringLiteral("The step must be a number other than 0 that leads from Xmin to Xmax."),
                        vb::vbCritical, kCalculationTitle);
             return;
         case tables::ArgumentProblem::TooMany:
-            tables::Message(*this, QStringLiteral("The value table holds at most %1 rows.").arg(tables::kMaxValueTableRows),
+            vb::MsgBox(QStringLiteral("The value table holds at most %1 rows.").arg(tables::kMaxValueTableRows),
                        vb::vbExclamation, kCalculationTitle);
             return;
         }
     }
     if (kind == TableKind::Cartesian && tables::HasVariableK(source.function)) {
-        tables::Message(*this, QStringLiteral("Expression included a variable K instead of X for Cartesian Functions. Please "
+        vb::MsgBox(QStringLiteral("Expression included a variable K instead of X for Cartesian Functions. Please "
                                   "edit the equation and try again."),
                    vb::vbCritical, kCalculationTitle);
         ShowCells(tables::EmptyTable(kind));
@@ -585,7 +587,7 @@ void frmTabela::BuildTableText()
 void frmTabela::CopyTableText()
 {
     if (Text2.isEmpty()) {
-        tables::Message(*this, QStringLiteral("Calculate table first."), vb::vbInformation, QStringLiteral("Value Table"));
+        vb::MsgBox(QStringLiteral("Calculate table first."), vb::vbInformation, QStringLiteral("Value Table"));
         return;
     }
     QApplication::clipboard()->setText(Text2);
@@ -662,13 +664,13 @@ void frmTabela::PublishTableHtml()
     // The page always gets an HTML name, so the preview opens it as a page.
     const QString path = tables::WithHtmlExtension(*chosen);
     if (QFileInfo::exists(path) &&
-        tables::Message(*this, QFileInfo(path).fileName() + QStringLiteral(" already exists.") + kCrLf +
+        vb::MsgBox(QFileInfo(path).fileName() + QStringLiteral(" already exists.") + kCrLf +
                        QStringLiteral("Do you want to replace it?"),
                    vb::vbYesNo, QStringLiteral("Save As")) != vb::vbYes)
         return;
     if (!WriteTableHtml(path))
         return;
-    if (tables::Message(*this, QStringLiteral("Preview in Browser?"), vb::vbQuestion | vb::vbYesNo,
+    if (vb::MsgBox(QStringLiteral("Preview in Browser?"), vb::vbQuestion | vb::vbYesNo,
                    QStringLiteral("Table Preview")) != vb::vbYes)
         return;
     vb::Err().Clear();
@@ -676,7 +678,7 @@ void frmTabela::PublishTableHtml()
         return;
     modShel::ShellOpenDocument(path, 10, QString(), QString(), QStringLiteral("open"), this);
     if (vb::Err().Number == vb::errPathFileAccess)
-        tables::Message(*this, QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)"),
+        vb::MsgBox(QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)"),
                    vb::vbExclamation);
 }
 
@@ -689,11 +691,11 @@ bool frmTabela::WriteTableHtml(const QString &path)
         return true;
     const QString where = path + kCrLf + saved.reason;
     if (saved.accessDenied)
-        tables::Message(*this, QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)") + kCrLf +
+        vb::MsgBox(QStringLiteral("Error. Specified file path cannot be acceded (file is ReadOnly etc.)") + kCrLf +
                        where,
                    vb::vbExclamation);
     else
-        tables::Message(*this, QStringLiteral("The table could not be written to") + kCrLf + where, vb::vbExclamation);
+        vb::MsgBox(QStringLiteral("The table could not be written to") + kCrLf + where, vb::vbExclamation);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -29,6 +30,7 @@ RootToolWindow::RootToolWindow(const Design &design, QWidget *parent)
     : QWidget(parent, Qt::Window), Evaluator1(std::make_unique<Tobrane::Evaluator>()),
       Evaluator2(std::make_unique<Tobrane::Evaluator>()), design_(design), requests_(*Evaluator1, *Evaluator2)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QString::fromLatin1(design.objectName));
     setWindowTitle(QString::fromLatin1(design.caption));
     BuildControls();

@@ -1,6 +1,7 @@
 #include "tools/ToolWindowSupport.h"
 
 #include "platform/controls.h"
+#include "platform/ownedwindow.h"
 #include "graph/frmFunc.h"
 #include "shell/Workbench.h"
 #include "tools/modListbox.h"
@@ -66,12 +67,7 @@ void AddToHistory(QComboBox *box, const QString &text)
 
 void ShowModeless(QWidget *window, bool restore)
 {
-    if (restore && (window->isMinimized() || window->isMaximized()))
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
+    vb::ShowOwnedWindow(window, restore);
 }
 
 Hourglass::Hourglass(bool on) : on_(on)

@@ -4,6 +4,7 @@
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -26,6 +27,7 @@ frmIntAv::frmIntAv(QWidget *parent)
     : QWidget(parent, Qt::Window), Evaluator1(std::make_unique<Tobrane::Evaluator>()),
       requests_(*Evaluator1, *Evaluator1)
 {
+    vb::MakeOwnedWindow(this, parent);
     setObjectName(QStringLiteral("frmIntAv"));
     setWindowTitle(QStringLiteral("Integral - Derivative"));
     BuildControls();

@@ -11,6 +11,8 @@
 #include "calculators/frmHelp.h"
 #include "calculators/frmmenu.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
+#include "platform/ownedwindow.h"
 #include "platform/vb.h"
 
 #include <QAction>
@@ -93,7 +95,8 @@ TEST_F(ComplexWindowTest, OpensFromTheFrameAsABorderlessCalculator)
     EXPECT_EQ(calc->windowTitle(), "Complex Calculator");
     EXPECT_TRUE(calc->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(calc->isWindow());
-    EXPECT_EQ(calc->windowType(), Qt::Tool); // in front of the frame that owns it
+    EXPECT_TRUE(vb::IsOwnedWindow(calc)); // in front of the frame that owns it
+    EXPECT_NE(calc->windowType(), Qt::Tool); // a tool window would let the frame's shortcuts through
     EXPECT_EQ(calc->parentWidget(), frame_.get());
     EXPECT_EQ(calc->size(), calc->Picture1->size());
     EXPECT_EQ(calc->lblZ1->text(), "0+i0");
@@ -371,6 +374,38 @@ TEST_F(ComplexWindowTest, ResultLineShowsSixDecimalsWhicheverPartChanged)
 
     Click(calc, "cmdcopy");
     EXPECT_EQ(QApplication::clipboard()->text(), "1  +  i 0.123457");
+}
+
+// A result too long for the face is shown whole, its sign included, in a
+// smaller size, right of the status text that lies on the line.
+TEST_F(ComplexWindowTest, TheResultLineShowsTheWholeResult)
+{
+    frmComplex &calc = Open();
+    calc.ResultRe = -9166.244061;
+    calc.ResultIm = -20028.608669;
+    calc.UpdateDisplay();
+    auto *line = dynamic_cast<vb::FittingLabel *>(calc.LabelRezultat);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "-9166.244061  +  i (-20028.608669)");
+    EXPECT_LT(line->ShownPointSize(), line->font().pointSizeF());
+    // The drawn text: its dark pixels begin right of the status text and end inside the line.
+    const QImage drawn = line->grab().toImage();
+    int first = drawn.width(), last = -1;
+    for (int x = 2; x < drawn.width() - 2; ++x)
+        for (int y = 3; y < drawn.height() - 3; ++y)
+            if (qGray(drawn.pixel(x, y)) < 90) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const int statusRight = calc.lblSta->geometry().right() - line->geometry().left();
+    EXPECT_GT(first, statusRight);
+    EXPECT_LT(last, drawn.width() - 2);
+    EXPECT_GT(last - first, drawn.width() / 2);
+    // A short result keeps the line's own size.
+    calc.ResultRe = 1;
+    calc.ResultIm = 2;
+    calc.UpdateDisplay();
+    EXPECT_EQ(line->ShownPointSize(), line->font().pointSizeF());
 }
 
 TEST_F(ComplexWindowTest, MemorySwapReplaceAndConjugates)

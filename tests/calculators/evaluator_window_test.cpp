@@ -7,6 +7,7 @@
 #include "calculators/frmTast.h"
 #include "calculators/frmZoom2.h"
 #include "platform/dialogs.h"
+#include "platform/fittingtext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,4 +342,25 @@ TEST_F(EvaluatorWindowTest, ToolsButtonNeedsAGraphWindowItsItemDoesNot)
     ASSERT_NE(frmTast::Existing(), nullptr);
     EXPECT_TRUE(frmTast::Existing()->isVisible());
     EXPECT_EQ(frmTast::Existing()->Text1->currentText(), "");
+}
+
+// A long result (a converted one) is shown whole in a smaller size; the
+// window keeps its size, and a short result shows in the label's own size.
+TEST_F(EvaluatorWindowTest, ALongResultLeavesTheWindowItsSize)
+{
+    frmTast &w = Open();
+    QApplication::processEvents();
+    const QSize size = w.size();
+    const QSize minimum = w.minimumSize();
+    auto *result = dynamic_cast<vb::FittingLabel *>(w.lbRezultat);
+    ASSERT_NE(result, nullptr);
+    result->setText("-1.23456789012346E-300 -1.23456789012346E-300");
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), size);
+    EXPECT_EQ(w.minimumSize(), minimum);
+    EXPECT_LT(result->ShownPointSize(), result->font().pointSizeF());
+    Evaluate(w, "2+2");
+    EXPECT_EQ(result->text(), "4");
+    EXPECT_EQ(result->ShownPointSize(), result->font().pointSizeF());
+    EXPECT_EQ(w.size(), size);
 }

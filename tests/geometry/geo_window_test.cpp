@@ -77,6 +77,24 @@ TEST_F(GeometryWindow, OpensOnTheCircleTabWithItsSchematic)
     EXPECT_EQ(frmGeo::Existing(), &w);
 }
 
+// The formula lines of every schematic fit the frame with the fonts as
+// installed: the margin inside the frame's right side stays blank.
+TEST_F(GeometryWindow, FormulaLinesFitTheirFrame)
+{
+    frmGeo &w = Open();
+    const auto inkInTheRightMargin = [&w] {
+        int ink = 0;
+        for (double y = 100; y <= 1000; y += 15)
+            for (double x = 4395; x <= 4465; x += 15)
+                ink += w.Picture1->Point(x, y) != 0xFFFFFF;
+        return ink;
+    };
+    for (int i = 0; i < w.SSTab1->count(); ++i) {
+        w.SSTab1->setCurrentIndex(i);
+        EXPECT_EQ(inkInTheRightMargin(), 0) << w.SSTab1->tabText(i).toStdString();
+    }
+}
+
 TEST_F(GeometryWindow, CircleCaseWritesDrawsAndCopies)
 {
     frmGeo &w = Open();

@@ -115,6 +115,44 @@ TEST_F(LabelsTest, TheBoxStaysOnTheDrawingArea)
     EXPECT_EQ(w.picMCRBox->pos(), before);
 }
 
+// A box dragged beyond an edge and let go there comes back inside at the
+// release (right edge 100 twips inside the area's width, bottom at its
+// height), where a right click still reaches it.
+TEST_F(LabelsTest, ABoxLetGoBeyondTheEdgeComesBackInside)
+{
+    frmFunc &w = Window();
+    LabelWithText(w, QStringLiteral("Far"));
+    const int inset = vb::PixelsOfTwips(100);
+    const struct {
+        QPointF to;
+        bool right, down;
+    } drags[] = {{{5000, 5000}, true, true}, {{5000, 3}, true, false}, {{-5000, -5000}, false, false}};
+    for (const auto &d : drags) {
+        BoxMouse(w, QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton);
+        BoxMouse(w, QEvent::MouseMove, d.to, Qt::NoButton, Qt::LeftButton);
+        BoxMouse(w, QEvent::MouseButtonRelease, d.to, Qt::LeftButton, Qt::NoButton);
+        const QRect box = w.picMCRBox->geometry();
+        EXPECT_TRUE(w.pDraw->geometry().contains(box)) << d.to.x();
+        if (d.right) {
+            EXPECT_EQ(box.x() + box.width(), w.pDraw->width() - inset);
+        }
+        if (d.down) {
+            EXPECT_EQ(box.y() + box.height(), w.pDraw->height());
+        }
+        if (!d.right && !d.down) {
+            EXPECT_EQ(box.topLeft(), w.pDraw->pos() + QPoint(inset, inset));
+        }
+    }
+    // It can be right-clicked and inserted, and the next label starts.
+    BoxMouse(w, QEvent::MouseButtonPress, QPointF(3, 3), Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(w.LabelPopup->isVisible());
+    LabelItem(w, "mnudalabel")->trigger();
+    w.LabelPopup->close();
+    LabelWithText(w, QStringLiteral("Next"));
+    EXPECT_TRUE(w.picMCRBox->isVisible());
+    EXPECT_EQ(Dialogs().messageCount(), 0);
+}
+
 TEST_F(LabelsTest, OnePendingLabelAtATimeAndDeleteFreesIt)
 {
     frmFunc &w = Window();

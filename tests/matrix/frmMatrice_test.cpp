@@ -193,6 +193,7 @@ TEST_F(MatrixWindowTest, AFolderOnTheCommandLineIsRefused)
     Dialogs().answerMsg(vb::vbOK);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Dialogs().lastMessage().endsWith("it is not a regular file."));
+    EXPECT_EQ(Dialogs().shown().back().owner, frmMatrice::Existing()); // the matrix window's message
     EXPECT_EQ(frmMatrice::Existing()->txtEntry1->text(), "");
 }
 

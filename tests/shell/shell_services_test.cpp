@@ -1,6 +1,7 @@
 #include "shell/modHelp.h"
 #include "shell/modOntop.h"
 #include "shell/modShel.h"
+#include "platform/ownedwindow.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
 #include "support/desktop_recorder.h"
@@ -114,11 +115,13 @@ TEST(Topmost, KeepsPlaceAndSize)
     w.show();
     modOntop::MakeTopmost(&w);
     modOntop::MakeTopmost(&w); // again: stays topmost and in place
-    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.size(), QSize(300, 200));
-    modOntop::MakeNotTopmost(&w);
+    EXPECT_TRUE(vb::IsTopmost(&w));
+    // Above the program's own windows only, never above every program.
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.geometry(), QRect(100, 120, 300, 200));
+    modOntop::MakeNotTopmost(&w);
+    EXPECT_FALSE(vb::IsTopmost(&w));
     EXPECT_TRUE(w.isVisible());
 }
 

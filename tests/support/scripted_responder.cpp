@@ -132,6 +132,7 @@ int ScriptedResponder::messageCount() const
 bool ScriptedResponder::take(ShownBox::Kind kind, const ShownBox &box, Answer &answer)
 {
     shown_.push_back(box);
+    shown_.back().owner = vb::AskingWindow();
     const bool fileKind = kind == ShownBox::Open || kind == ShownBox::Save;
     if (!answers_.empty()) {
         const Answer &next = answers_.front();
@@ -149,7 +150,7 @@ bool ScriptedResponder::take(ShownBox::Kind kind, const ShownBox &box, Answer &a
 int ScriptedResponder::msgBox(const QString &prompt, int buttons, const QString &title)
 {
     Answer a;
-    if (take(ShownBox::Message, ShownBox{ShownBox::Message, prompt, title, buttons, {}, {}}, a))
+    if (take(ShownBox::Message, ShownBox{ShownBox::Message, prompt, title, buttons, {}, {}, {}}, a))
         return a.msg;
     // Unexpected: Cancel where the box has one, else its first button.
     switch (buttons & 7) {
@@ -165,7 +166,7 @@ int ScriptedResponder::msgBox(const QString &prompt, int buttons, const QString 
 std::optional<QString> ScriptedResponder::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     Answer a;
-    if (take(ShownBox::Input, ShownBox{ShownBox::Input, prompt, title, 0, defaultText, {}}, a) && a.given)
+    if (take(ShownBox::Input, ShownBox{ShownBox::Input, prompt, title, 0, defaultText, {}, {}}, a) && a.given)
         return a.text;
     return std::nullopt;
 }
@@ -173,7 +174,7 @@ std::optional<QString> ScriptedResponder::inputBox(const QString &prompt, const 
 std::optional<QString> ScriptedResponder::openFile(const vb::FileDialogRequest &request)
 {
     Answer a;
-    if (take(ShownBox::Open, ShownBox{ShownBox::Open, request.title, request.title, 0, {}, request}, a) && a.given)
+    if (take(ShownBox::Open, ShownBox{ShownBox::Open, request.title, request.title, 0, {}, request, {}}, a) && a.given)
         return a.text;
     return std::nullopt;
 }
@@ -181,7 +182,7 @@ std::optional<QString> ScriptedResponder::openFile(const vb::FileDialogRequest &
 std::optional<QString> ScriptedResponder::saveFile(const vb::FileDialogRequest &request)
 {
     Answer a;
-    if (take(ShownBox::Save, ShownBox{ShownBox::Save, request.title, request.title, 0, {}, request}, a) && a.given)
+    if (take(ShownBox::Save, ShownBox{ShownBox::Save, request.title, request.title, 0, {}, request, {}}, a) && a.given)
         return a.text;
     return std::nullopt;
 }
@@ -189,7 +190,7 @@ std::optional<QString> ScriptedResponder::saveFile(const vb::FileDialogRequest &
 std::optional<std::uint32_t> ScriptedResponder::color(std::uint32_t, const QString &title)
 {
     Answer a;
-    if (take(ShownBox::Color, ShownBox{ShownBox::Color, {}, title, 0, {}, {}}, a) && a.given)
+    if (take(ShownBox::Color, ShownBox{ShownBox::Color, {}, title, 0, {}, {}, {}}, a) && a.given)
         return a.color;
     return std::nullopt;
 }
@@ -197,7 +198,7 @@ std::optional<std::uint32_t> ScriptedResponder::color(std::uint32_t, const QStri
 std::optional<vb::FontChoice> ScriptedResponder::font(const vb::FontChoice &)
 {
     Answer a;
-    if (take(ShownBox::Font, ShownBox{ShownBox::Font, {}, {}, 0, {}, {}}, a) && a.given)
+    if (take(ShownBox::Font, ShownBox{ShownBox::Font, {}, {}, 0, {}, {}, {}}, a) && a.given)
         return a.font;
     return std::nullopt;
 }
@@ -205,5 +206,5 @@ std::optional<vb::FontChoice> ScriptedResponder::font(const vb::FontChoice &)
 bool ScriptedResponder::printSetup()
 {
     Answer a;
-    return take(ShownBox::PrintSetup, ShownBox{ShownBox::PrintSetup, {}, {}, 0, {}, {}}, a) && a.given;
+    return take(ShownBox::PrintSetup, ShownBox{ShownBox::PrintSetup, {}, {}, 0, {}, {}, {}}, a) && a.given;
 }

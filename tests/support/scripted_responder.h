@@ -7,7 +7,9 @@
 
 #include "platform/dialogs.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <optional>
 #include <variant>
@@ -20,6 +22,7 @@ struct ShownBox {
     int buttons = 0;  // message boxes: buttons, icon and default button
     QString defaultText;
     vb::FileDialogRequest fileRequest;
+    QPointer<QWidget> owner; // the window that asked (the box's parent)
 };
 
 class ScriptedResponder final : public vb::DialogResponder {

@@ -5,6 +5,7 @@
 #include "desktop_recorder.h"
 #include "scripted_responder.h"
 
+#include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -72,7 +73,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object: boxes know the window that asks.
+    vb::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvalis"));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);

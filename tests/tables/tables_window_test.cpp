@@ -391,6 +391,28 @@ TEST_F(TablesTest, CriticalPointsOfACubic)
     EXPECT_TRUE(a->Log.endsWith("\r\nRange: (0; 3)\r\nFunction: y = x^3-3*x\r\n\r\nMin: Y = -2 ; X = 1\r\n"));
 }
 
+// A long function shows whole on the window's function line, which never
+// widens the window.
+TEST_F(TablesTest, ALongFunctionLeavesTheCriticalPointsWindowItsSize)
+{
+    frmFunc &w = Window();
+    Draw(w, frmFunc::Cartesian, "x^2-1");
+    frame_->mnuTools[4]->trigger();
+    frmAnalizaNew *a = frmAnalizaNew::Loaded();
+    ASSERT_NE(a, nullptr);
+    QApplication::processEvents();
+    const QSize size = a->size();
+    QString longer = "x^2-1";
+    for (int i = 1; i <= 12; ++i)
+        longer += QStringLiteral("+sin(%1*x)/%2").arg(i).arg(i + 1);
+    w.txtY->setEditText(longer);
+    frame_->mnuTools[4]->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(a->txtformula->text(), "Y = " + longer);
+    EXPECT_EQ(a->size(), size);
+    EXPECT_LE(a->minimumSize().width(), size.width());
+}
+
 TEST_F(TablesTest, CriticalPointsRefusals)
 {
     frmFunc &w = Window();
