@@ -403,7 +403,9 @@ public:
 
     // Asks, then hands the history pane's text to the notepad as a new document.
     void mnusaveHistory();
-    // Asks, then opens the history log in the notepad (maximized) for editing and printing.
+    // Asks, then opens the history log in the notepad (maximized) for editing
+    // and printing: its newest entries, with a first line saying so when
+    // there are older ones.
     void PrintLog2();
 
     // ---- predefined curves (frmFuncCatalogue.cpp) ------------------------------------
