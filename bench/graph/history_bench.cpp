@@ -19,10 +19,9 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,12 +50,11 @@ void MakeLogUnread()
     utimensat(AT_FDCWD, QFile::encodeName(HistoryLog::FilePath()).constData(), times, 0);
 }
 
-double ResidentMegabytes()
+// The memory the program's objects hold (freed memory the process keeps for
+// reuse does not count).
+double HeapMegabytes()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 void FlushDeletes()
@@ -127,10 +125,10 @@ void BM_NewWindowLongLog(benchmark::State &state)
         state.ResumeTiming();
     }
     // The memory a window adds, five of them open at once.
-    const double before = ResidentMegabytes();
+    const double before = HeapMegabytes();
     for (int i = 0; i < 5; ++i)
         frame->mnuFile[0]->trigger();
-    state.counters["MB_per_window"] = (ResidentMegabytes() - before) / 5;
+    state.counters["MB_per_window"] = (HeapMegabytes() - before) / 5;
     frame.reset();
     FlushDeletes();
     QFile::remove(HistoryLog::FilePath());

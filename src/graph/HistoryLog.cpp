@@ -85,8 +85,8 @@ bool Fail(QString *error, const QString &reason)
     return false;
 }
 
-// The newest whole entries within maxBytes of the bytes at the log's end:
-// the piece starts after the first underline that ends in it.
+// The whole entries of a piece cut from the log's end: what follows the
+// first underline that ends in it (the entry cut through is left out).
 QByteArray WholeEntries(const QByteArray &piece)
 {
     const QByteArray underlineEnd = QByteArray(36, '_') + "\r\n";
