@@ -14,6 +14,15 @@ QString ProgramVersion()
     return QStringLiteral(ORVALIS_VERSION);
 }
 
+void EndWhenUnloaded(frmMain &frame)
+{
+    // Every window has been asked by then. The event loop ends whatever else
+    // is still open (quit() would keep the program when some window stayed
+    // visible), also when the frame closed inside a step that let events through.
+    QObject::connect(
+        &frame, &frmMain::Unloaded, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 int Main()
 {
     QApplication::setApplicationName(QStringLiteral("Orvalis"));
@@ -26,7 +35,7 @@ int Main()
     const QString commandLine = QCoreApplication::arguments().mid(1).join(u' ');
     if (!frame.Form_Load(commandLine))
         return 0;
-    QObject::connect(&frame, &frmMain::Unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    EndWhenUnloaded(frame);
     frame.ShowAfterLoad();
     return QApplication::exec();
 }

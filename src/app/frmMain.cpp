@@ -9,6 +9,7 @@
 #include "graph/frmFunc.h"
 #include "notepad/frmMaPuskice.h"
 #include "platform/dialogs.h"
+#include "platform/longstep.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
 
@@ -467,6 +468,9 @@ bool frmMain::Form_Load(const QString &commandLine)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // Whatever runs long (a plot, a search) stops first, also when the user
+    // then keeps the program running: nothing runs on under the questions.
+    vb::StopLongSteps();
     // Every window closes through its own close, so a window with unsaved
     // text can ask, and a Cancel there keeps the program running.
     if (!CloseOtherWindows()) {

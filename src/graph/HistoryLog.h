@@ -46,29 +46,39 @@ QString Zagrade(const QString &text);
 // A point typed with a decimal comma reads as with a point.
 QString ValueText(const QString &text, const QString &point);
 
-// The log's text ("" when it is missing, unreadable or not a regular file).
-QString Read();
-
-// What a history pane shows of a long log: its newest whole entries within
-// maxBytes, and whether older entries were left out. A log used for years
-// is long; a pane never loads all of it.
-constexpr qint64 kPaneBytes = 512 << 10;
+// What is shown of a long log: its newest whole entries within a number of
+// bytes, read from the end of the file only. A log used for years is long;
+// a pane never holds more than kPaneBytes of it, and the notepad is handed
+// at most kHandOverBytes.
+constexpr qint64 kPaneBytes = 16 << 10;
+constexpr qint64 kHandOverBytes = 256 << 10;
 struct Tail {
     QString text;
     bool olderLeftOut = false;
+    // Why the log could not be read ("" when it was read or is missing).
+    QString error;
 };
-Tail ReadTail(qint64 maxBytes = kPaneBytes);
-// The first line of a pane that shows only the newest entries.
+// The log's newest whole entries within maxBytes. A log that is a symbolic
+// link or no regular file is not read (error says so).
+Tail ReadTail(qint64 maxBytes);
+// What every history pane shows: ReadTail(kPaneBytes), read once and shared
+// by all panes as long as the log is unchanged (appends keep it in step).
+Tail PaneTail();
+// The tail as shown: the note on older entries first when there were some.
+QString ShownText(const Tail &tail);
+// The first line of a text that shows only the newest entries.
 QString OlderEntriesNote();
 
 // Appends the entry to the end of the log, in place: the entries before it
 // are never rewritten. A missing log is first created with fallbackText (the
 // log as the calling window last showed it). A failed append leaves the log
-// as it was. False, with the reason, when it could not be written (a log
-// that is not a regular file, a FIFO or a device, is never written).
+// exactly as it was. False, with the reason, when it could not be written (a
+// log that is a symbolic link, a FIFO or a device, or that is read-only, is
+// never written).
 bool Append(const QString &entry, const QString &fallbackText, QString *error = nullptr);
 
-// Empties the log (creating it when missing). False, with the reason, on failure.
+// Empties the log (creating it when missing), under the same refusals as
+// Append. False, with the reason, on failure.
 bool Clear(QString *error = nullptr);
 
 } // namespace HistoryLog

@@ -413,9 +413,9 @@ void frmFunc::Form_Load()
 
 void frmFunc::LoadHistoryPane()
 {
-    const HistoryLog::Tail tail = HistoryLog::ReadTail();
+    const HistoryLog::Tail tail = HistoryLog::PaneTail();
     historyNoteShown_ = tail.olderLeftOut;
-    rtb->setPlainText(tail.olderLeftOut ? HistoryLog::OlderEntriesNote() + u'\n' + tail.text : tail.text);
+    rtb->setPlainText(HistoryLog::ShownText(tail));
     // The newest entry in view.
     rtb->moveCursor(QTextCursor::End);
     rtb->ensureCursorVisible();

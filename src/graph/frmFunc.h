@@ -226,8 +226,9 @@ public:
     bool IsUnloading() const { return unloaded_; }
     // The frame's child window that holds this one (null before it is shown).
     QMdiSubWindow *SubWindow() const;
-    // Loads the history pane from "GraphLog.txt" in the data folder (a
-    // missing or unreadable file leaves it empty).
+    // Loads the history pane with the newest entries of "GraphLog.txt" in the
+    // data folder, with a first line saying so when there are older ones (a
+    // missing or unreadable log leaves it empty).
     void LoadHistoryPane();
 
     // ---- coordinate system (frmFuncGrid.cpp) ----------------------------------
@@ -403,7 +404,9 @@ public:
 
     // Asks, then hands the history pane's text to the notepad as a new document.
     void mnusaveHistory();
-    // Asks, then opens the history log in the notepad (maximized) for editing and printing.
+    // Asks, then opens the history log in the notepad (maximized) for editing
+    // and printing: its newest entries, with a first line saying so when
+    // there are older ones.
     void PrintLog2();
 
     // ---- predefined curves (frmFuncCatalogue.cpp) ------------------------------------

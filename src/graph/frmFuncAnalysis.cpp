@@ -16,6 +16,7 @@
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/GraphSettings.h"
 #include "platform/dialogs.h"
+#include "platform/longstep.h"
 #include "platform/picturebox.h"
 #include "platform/vb.h"
 #include "plot/CurveTracer.h"
@@ -222,6 +223,7 @@ bool frmFunc::RunAnalysisLoop(AnalysisCanvas &canvas, plot::PlotFunctions &funct
 {
     {
         BusyScope busy(*this);
+        const vb::LongStep running([this] { StopCrtanje = true; });
         plot::TraceCurve(canvas, functions);
     }
     if (unloaded_)

@@ -42,9 +42,18 @@ void frmFunc::PrintLog2()
     if (vb::MsgBox(QStringLiteral("Open function history in Scrivel and edit it, save or print?"),
                    vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
         return;
+    // The newest entries only: a log used for years would take the notepad
+    // minutes to take in, and it is kept whole in its file anyway.
+    const HistoryLog::Tail tail = HistoryLog::ReadTail(HistoryLog::kHandOverBytes);
+    if (!tail.error.isEmpty()) {
+        vb::MsgBox(QStringLiteral("The function history could not be read from ") + HistoryLog::FilePath() +
+                       QStringLiteral(": ") + tail.error,
+                   vb::vbExclamation);
+        return;
+    }
     shell::NotepadSink *notepad = NotepadOrSay();
     if (!notepad || !notepad->NovoGa())
         return;
     notepad->ShowNotepad(true);
-    notepad->SetDocumentText(HistoryLog::Read());
+    notepad->SetDocumentText(HistoryLog::ShownText(tail));
 }

@@ -17,6 +17,7 @@
 #include "graph/GraphSettings.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "platform/longstep.h"
 #include "platform/picturebox.h"
 #include "platform/vb.h"
 #include "plot/CurveTracer.h"
@@ -311,6 +312,8 @@ void frmFunc::RunPlot(bool renewWidth, const QString *derivativeText,
 {
     {
         BusyScope busy(*this);
+        // Leaving the program stops the plot as Esc does.
+        const vb::LongStep running([this] { StopCrtanje = true; });
         const TraceSummary trace = Trace(renewWidth, derivativeText);
         if (unloaded_)
             lblPerCent->hide();

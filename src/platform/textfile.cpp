@@ -174,9 +174,7 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
         return false;
     };
     // A file without write permission stays as it is, whoever runs the program.
-    const QFileInfo info(path);
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (info.isFile() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+    if (IsReadOnlyFile(path))
         return fail(QStringLiteral("The file is read-only."));
     if (!writeFailure().isEmpty())
         return fail(writeFailure());

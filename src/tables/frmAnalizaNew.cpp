@@ -8,6 +8,7 @@
 #include "plot/FunctionText.h"
 #include "platform/dialogs.h"
 #include "platform/fittingtext.h"
+#include "platform/longstep.h"
 #include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -240,10 +241,14 @@ void frmAnalizaNew::Command7_Click()
     pb1->setVisible(true);
     setFocus(); // Esc reaches the window while the search runs
     QString result;
-    TryStep([&] {
-        engine->CalcMaxMin(vb::Val(txtMax->text()), vb::Val(txtMin->text()));
-        result = engine->CalcKritPravo();
-    });
+    {
+        // Leaving the program stops the search as Esc does.
+        const vb::LongStep running([this] { dosta = true; });
+        TryStep([&] {
+            engine->CalcMaxMin(vb::Val(txtMax->text()), vb::Val(txtMin->text()));
+            result = engine->CalcKritPravo();
+        });
+    }
     pb1->setVisible(false);
     engine.reset();
     searching_ = false;

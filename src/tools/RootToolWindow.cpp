@@ -3,6 +3,7 @@
 #include "evaluation/TobraneEvaluator.h"
 #include "graph/frmFunc.h"
 #include "platform/dialogs.h"
+#include "platform/longstep.h"
 #include "platform/ownedwindow.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
@@ -255,6 +256,11 @@ void RootToolWindow::Command1_Click()
     tools::ToolOutcome outcome;
     {
         const toolsupport::Hourglass hourglass(!input.guessMode);
+        // Leaving the program stops the search as closing the window does.
+        const vb::LongStep running([self] {
+            if (self)
+                self->stop_ = true;
+        });
         outcome = tools::Calculate(requests_, input, hooks);
     }
     if (!self)

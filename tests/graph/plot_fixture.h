@@ -38,6 +38,14 @@ protected:
             w.CrtajFJU();
     }
 
+    // The program with a Cartesian function drawn in its first window.
+    frmFunc &Drawn(const QString &y)
+    {
+        frmFunc &w = Window();
+        Draw(w, frmFunc::Cartesian, y);
+        return w;
+    }
+
     // The pixel of the world point (u, v) at the window's scale and origin.
     static QPoint PixelOf(const frmFunc &w, double u, double v)
     {

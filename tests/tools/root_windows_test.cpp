@@ -31,14 +31,6 @@ protected:
         PlotTest::TearDown();
     }
 
-    // The program with a Cartesian function drawn in its first window.
-    frmFunc &Drawn(const QString &y)
-    {
-        frmFunc &w = Window();
-        Draw(w, frmFunc::Cartesian, y);
-        return w;
-    }
-
     static QString Results(const RootToolWindow &t) { return t.Text3->toPlainText().replace("\n", "\r\n"); }
 
     static void Range(RootToolWindow &t, const QString &xmin, const QString &xmax)
