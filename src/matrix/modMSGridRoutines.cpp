@@ -1,6 +1,7 @@
 #include "matrix/modMSGridRoutines.h"
 
 #include "matrix/ComplexMatrix.h"
+#include "platform/savefile.h"
 #include "platform/vb.h"
 
 #include <QDir>
@@ -152,8 +153,7 @@ void WriteBytesFile(const QString &fileName, const QByteArray &bytes)
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isFile())
         raiseWriteFailure(fileName, QStringLiteral("it is not a regular file"));
-    // A read-only file stays as it is, also for a user who could override it.
-    if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
+    if (existing.exists() && vb::IsReadOnlyFile(fileName))
         raiseWriteFailure(fileName, QStringLiteral("the file is read-only"));
 
     QSaveFile file(fileName);

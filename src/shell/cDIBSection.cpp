@@ -1,5 +1,7 @@
 #include "shell/cDIBSection.h"
 
+#include "platform/savefile.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -87,9 +89,7 @@ bool SaveJPG(const cDIBSection &dib, const QString &fileName, int quality)
 
     const QFileInfo old(fileName);
     const bool existed = old.exists();
-    // A read-only file stays as it is (also for a user who could override it).
-    const bool readOnly = !(old.permissions() & QFileDevice::WriteOwner) || !old.isWritable();
-    if (existed && (!old.isFile() || readOnly))
+    if (existed && (!old.isFile() || vb::IsReadOnlyFile(fileName)))
         return false;
     const QDateTime modified = existed ? old.lastModified() : QDateTime();
     const QDateTime accessed = existed ? old.lastRead() : QDateTime();
