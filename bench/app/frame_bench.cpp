@@ -230,6 +230,8 @@ void BM_FrameZoomFiveCurves(benchmark::State &state)
         w->pDraw->repaint();
     }
     state.counters["functions"] = w->KolkoFunkc;
+    state.counters["area w"] = w->pDraw->width();
+    state.counters["area h"] = w->pDraw->height();
     state.counters["writes/command"] = double(modRegisryAll::SettingsWriteCount() - writesBefore) / zooms;
     LeaveProgram(frame);
 }

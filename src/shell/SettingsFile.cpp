@@ -4,7 +4,6 @@
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
-#include <array>
 #include <cstring>
 
 namespace shell {
