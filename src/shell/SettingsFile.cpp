@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
-#include <cstring>
+#include <algorithm>
 
 namespace shell {
 
@@ -557,16 +557,11 @@ public:
     }
 
 private:
+    // The next line feed or carriage return, in one pass whichever the file uses.
     static qsizetype lineEnd(QByteArrayView data, qsizetype from)
     {
-        const char *begin = data.data() + from;
-        const qsizetype rest = data.size() - from;
-        const void *lf = std::memchr(begin, '\n', size_t(rest));
-        const qsizetype span = lf ? static_cast<const char *>(lf) - begin : rest;
-        const void *cr = std::memchr(begin, '\r', size_t(span));
-        if (cr)
-            return from + (static_cast<const char *>(cr) - begin);
-        return lf ? from + span : -1;
+        const char *end = std::find_if(data.begin() + from, data.end(), [](char c) { return c == '\n' || c == '\r'; });
+        return end == data.end() ? -1 : end - data.begin();
     }
 
     void keepUnfinished(QByteArrayView part)

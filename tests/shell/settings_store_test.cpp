@@ -225,6 +225,19 @@ TEST(SettingsStore, AHugeFileIsReadWithinBoundsAndWrittenBackSmall)
     EXPECT_EQ(QSettings(vb::SettingsFile(), QSettings::IniFormat).allKeys().size(), 4 + shell::kOtherSettingsCount);
 }
 
+// Old Mac line ends (a carriage return alone) end lines as line feeds do,
+// also in a file of megabytes.
+TEST(SettingsStore, LinesEndedByCarriageReturnsReadAlike)
+{
+    QByteArray content = "[Boje]\rOse=1\r\n[Other]\r";
+    while (content.size() < (8 << 20))
+        content += "v=" + QByteArray(40, 'z') + '\r';
+    content += "[Boje]\rGrid=2\r";
+    WriteSettingsFile(content);
+    EXPECT_EQ(GetSetting("Boje", "Ose", ""), "1");
+    EXPECT_EQ(GetSetting("Boje", "Grid", ""), "2");
+}
+
 // The store never stores what it would not read back.
 TEST(SettingsStore, AValueTooLongForItsPlaceIsNotStored)
 {
