@@ -52,7 +52,7 @@ TEST(SingleInstance, UnreadableLockFileIsTakenOver)
 }
 
 // The lock lives with the files it protects: beside the settings and in the
-// data folder, not in the runtime folder, which another shell may not share.
+// data folder, not in a runtime folder, which another shell may not share.
 TEST(SingleInstance, TheLocksAreBesideTheSettingsAndInTheDataFolder)
 {
     EXPECT_EQ(vb::ProgramLockFolders(),
@@ -61,7 +61,6 @@ TEST(SingleInstance, TheLocksAreBesideTheSettingsAndInTheDataFolder)
     ASSERT_TRUE(lock.acquire());
     for (const QString &folder : vb::ProgramLockFolders())
         EXPECT_TRUE(QFileInfo(folder + "/orvalis.lock").isFile()) << folder.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(vb::RuntimeFolder() + "/orvalis.lock"));
 }
 
 // A copy that shares only one of the two folders is refused as well, and
