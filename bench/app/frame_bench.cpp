@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sys/vfs.h>
@@ -61,8 +62,8 @@ const QString &Root(Place place)
                                              : QStringLiteral("/dev/shm");
         QDir().mkpath(base);
         dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/orvalis-bench-XXXXXX"));
-        benchmark::AddCustomContext(place == OnDisk ? "settings on disk" : "settings in RAM",
-                                    (dir->path() + QStringLiteral(" (") + FileSystemOf(dir->path()) + u')').toStdString());
+        std::fprintf(stderr, "Settings %s: %s (%s)\n", place == OnDisk ? "on disk" : "in RAM", qPrintable(dir->path()),
+                     qPrintable(FileSystemOf(dir->path())));
     }
     static QString path[2];
     path[place] = dir->path();
