@@ -443,7 +443,7 @@ bool frmMain::Form_Load(const QString &commandLine)
         }
         // No copy runs, but the lock cannot be taken: start, unprotected.
         vb::MsgBox(QStringLiteral("The lock that keeps a second copy of ") + vb::ProgramName() +
-                       QStringLiteral(" from starting could not be taken (") + vb::RuntimeFolder() +
+                       QStringLiteral(" from starting could not be taken (") + instanceLock_.failedFolder() +
                        QStringLiteral("). A second copy will not be refused."),
                    vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Orvalis Warning"));
     }
@@ -484,9 +484,16 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     if (isMaximized())
         TryStep([&] { SaveToolbarLayout(); });
-    instanceLock_.release();
+    LeaveProgramFiles();
     event->accept();
     emit Unloaded();
+}
+
+// The settings are complete on disk before the next copy may start.
+void frmMain::LeaveProgramFiles()
+{
+    modRegisryAll::FlushSettings();
+    instanceLock_.release();
 }
 
 bool frmMain::CloseOtherWindows()

@@ -224,6 +224,8 @@ private:
     void CascadeAtDesignSize();
     // Closes every other window of the program through its own close; false when one refuses.
     bool CloseOtherWindows();
+    // Writes what is left of the settings and releases the single-copy lock.
+    void LeaveProgramFiles();
     void GraphWindowActivated(QMdiSubWindow *sub);
     // The menus and panels that follow a graph window's own state.
     void ShowKind(int kind);

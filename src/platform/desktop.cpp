@@ -3,6 +3,8 @@
 #include "paths.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -134,42 +136,80 @@ void SetMailStarter(ProgramStarter starter, bool composerInstalled)
     mailStarter() = MailStarter{std::move(starter), composerInstalled};
 }
 
-SingleInstanceLock::SingleInstanceLock(const QString &name)
-    : lock_(std::make_unique<QLockFile>(RuntimeFolder() + u'/' + name + QStringLiteral(".lock")))
+QStringList ProgramLockFolders()
 {
-    // Only a dead owner makes a lock stale, never its age: a copy that runs
-    // for days still holds it.
-    lock_->setStaleLockTime(0);
+    QStringList folders{QFileInfo(SettingsFile()).absolutePath(), QFileInfo(DataFolder()).absoluteFilePath()};
+    folders.removeDuplicates();
+    return folders;
+}
+
+struct SingleInstanceLock::Lock {
+    QString folder;
+    std::unique_ptr<QLockFile> file;
+};
+
+SingleInstanceLock::SingleInstanceLock(const QStringList &folders, const QString &name)
+{
+    for (const QString &folder : folders) {
+        auto file = std::make_unique<QLockFile>(folder + u'/' + name + QStringLiteral(".lock"));
+        // Only a dead owner makes a lock stale, never its age: a copy that runs
+        // for days still holds it.
+        file->setStaleLockTime(0);
+        locks_.push_back(Lock{folder, std::move(file)});
+    }
 }
 
 SingleInstanceLock::~SingleInstanceLock() = default;
 
+namespace {
+
+enum class LockOutcome { Taken, HeldByAnother, NotTaken };
+
+LockOutcome take(QLockFile &lock)
+{
+    if (lock.isLocked() || lock.tryLock(0))
+        return LockOutcome::Taken;
+    // tryLock already removes a lock whose owner process is gone; a lock
+    // that cannot be read at all is taken over as well.
+    if (lock.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, app;
+        if (lock.getLockInfo(&pid, &host, &app))
+            return LockOutcome::HeldByAnother; // readable and not stale: its owner runs
+        if (lock.removeStaleLockFile() && lock.tryLock(0))
+            return LockOutcome::Taken;
+    }
+    return LockOutcome::NotTaken;
+}
+
+} // namespace
+
 bool SingleInstanceLock::acquire()
 {
     heldByAnother_ = false;
-    if (lock_->isLocked())
-        return true;
-    if (lock_->tryLock(0))
-        return true;
-    // tryLock already removes a lock whose owner process is gone; a lock
-    // that cannot be read at all is taken over as well.
-    if (lock_->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host, app;
-        if (lock_->getLockInfo(&pid, &host, &app)) {
-            // Readable and not stale: its owner runs.
+    failedFolder_.clear();
+    for (Lock &lock : locks_) {
+        QDir().mkpath(lock.folder);
+        const LockOutcome outcome = take(*lock.file);
+        if (outcome == LockOutcome::Taken)
+            continue;
+        if (failedFolder_.isEmpty())
+            failedFolder_ = lock.folder;
+        if (outcome == LockOutcome::HeldByAnother) {
+            // Another copy runs: this one holds nothing.
             heldByAnother_ = true;
+            failedFolder_ = lock.folder;
+            release();
             return false;
         }
-        if (lock_->removeStaleLockFile() && lock_->tryLock(0))
-            return true;
     }
-    return false;
+    return failedFolder_.isEmpty();
 }
 
 void SingleInstanceLock::release()
 {
-    lock_->unlock();
+    for (Lock &lock : locks_)
+        lock.file->unlock();
 }
 
 } // namespace vb

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLockFile;
 
@@ -32,23 +33,34 @@ bool ComposeMail(const QString &recipient, const QString &attachment, QString *e
 using ProgramStarter = std::function<bool(const QString &program, const QStringList &arguments)>;
 void SetMailStarter(ProgramStarter starter, bool composerInstalled = true);
 
-// A lock file in the runtime folder held while the program runs. A lock left
+// The folders the single running copy protects: the settings' folder and
+// the data folder. Each holds the copy's lock file while it runs, so two
+// copies that share either never run at once, whatever their runtime folders.
+QStringList ProgramLockFolders();
+
+// Lock files held while the program runs, one in each folder. A lock left
 // behind by a copy that crashed is detected and taken over.
 class SingleInstanceLock {
 public:
-    explicit SingleInstanceLock(const QString &name = QStringLiteral("orvalis"));
+    explicit SingleInstanceLock(const QStringList &folders = ProgramLockFolders(),
+                                const QString &name = QStringLiteral("orvalis"));
     ~SingleInstanceLock();
-    // True when this copy now holds the lock (no other copy runs).
+    // True when this copy now holds every lock (no other copy runs).
     bool acquire();
-    // After a failed acquire: true when a running copy holds the lock, false
-    // when the lock could not be taken for another reason (a lock file that
-    // cannot be replaced, a folder in its place, a folder that cannot be written).
+    // After a failed acquire: true when a running copy holds a lock, false
+    // when a lock could not be taken for another reason (a lock file that
+    // cannot be replaced, a folder in its place, a folder that cannot be
+    // written); the locks that could be taken are then held.
     bool heldByAnotherCopy() const { return heldByAnother_; }
+    // After a failed acquire: the folder whose lock was not taken.
+    QString failedFolder() const { return failedFolder_; }
     void release();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    struct Lock;
+    std::vector<Lock> locks_;
     bool heldByAnother_ = false;
+    QString failedFolder_;
 };
 
 } // namespace vb

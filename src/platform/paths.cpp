@@ -45,16 +45,6 @@ QString ProgramFolder()
     return dir.isEmpty() ? QDir::currentPath() : dir;
 }
 
-QString RuntimeFolder()
-{
-    if (!testRoot.isEmpty())
-        return ensured(testRoot + QStringLiteral("/run"));
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    return ensured(base);
-}
-
 QString XdgDataHome()
 {
     if (!testRoot.isEmpty())

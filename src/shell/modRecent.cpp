@@ -116,6 +116,10 @@ void insert(const ListKind &list, const RecentMenu &menu, const QString &entry)
 void add(const ListKind &list, const RecentMenu &menu, const QString &entry,
          void (*insertEntry)(const RecentMenu &, const QString &))
 {
+    // An entry too long for the settings stays off the list: stored in part,
+    // the list would read back with a double or a gap at the next start.
+    if (!modRegisryAll::CanKeepSetting(list.section, valueName(1), entry))
+        return;
     const int position = find(list, menu, entry);
     if (position == 0)
         insertEntry(menu, entry);

@@ -1,15 +1,21 @@
 #include "shell/modRegisryAll.h"
 
 #include "platform/paths.h"
+#include "shell/SettingsFile.h"
+#include "shell/SettingsWriter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
+#include <optional>
 
 namespace modRegisryAll {
 
@@ -43,31 +49,148 @@ QString settingKey(const QString &prefix, const QString &appName, const QString 
     return group.isEmpty() ? key : group + u'/' + key;
 }
 
+// The settings as the program sees them: the file's values, read once and
+// again only when something else changed the file, and the changes not yet
+// written. The changes a command makes are written together once the program
+// waits for the user again, in one atomic replacement of the file done on the
+// writer's thread, so a command costs at most one write, the user never waits
+// for the disk, and a kill loses at most the last command's changes. Changes
+// that give the values back what the file holds write nothing.
+class Store {
+public:
+    static Store &Instance()
+    {
+        static Store store;
+        return store;
+    }
+
+    std::optional<QString> Value(const QString &name)
+    {
+        Follow();
+        if (const auto changed = pending_.constFind(name); changed != pending_.cend())
+            return *changed;
+        if (const auto stored = values_.constFind(name); stored != values_.cend())
+            return *stored;
+        return std::nullopt;
+    }
+
+    // A value the store would not read back (too long, a bad name) is not stored.
+    void Save(const QString &name, const QString &value)
+    {
+        if (!shell::IsKeptSetting(name, value))
+            return;
+        if (Value(name) == value)
+            return;
+        pending_.insert(name, value);
+        WriteWhenIdle();
+    }
+
+    // Hands the changes to the writer; with wait, returns once they are on disk.
+    void Flush(bool wait)
+    {
+        if (!pending_.isEmpty())
+            WritePending();
+        if (wait)
+            writer_.Wait();
+    }
+
+    int Writes() const { return writes_; }
+
+private:
+    void WritePending()
+    {
+        Follow();
+        shell::SettingsValues next = values_;
+        bool changed = false;
+        for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
+            const auto stored = next.constFind(it.key());
+            if (stored == next.cend() || *stored != it.value()) {
+                next.insert(it.key(), it.value());
+                changed = true;
+            }
+        }
+        pending_.clear();
+        if (!changed)
+            return;
+        // A failed write is not reported: the values stay for this run and
+        // are written again with the next change.
+        values_ = next;
+        QDir().mkpath(QFileInfo(path_).absolutePath());
+        writer_.Write(path_, shell::SettingsText(values_));
+        ++writes_;
+    }
+
+    // Reads the file again when it is another one (tests move the folders)
+    // or something else has changed it; changes meant for another file are
+    // dropped. While the writer replaces the file it is this program's own.
+    void Follow()
+    {
+        const QString path = vb::SettingsFile();
+        if (path != path_) {
+            writer_.Wait();
+            writer_.TakeFinishedStamp();
+            path_ = path;
+            pending_.clear();
+            Read();
+            return;
+        }
+        if (writer_.Busy())
+            return;
+        if (const auto written = writer_.TakeFinishedStamp())
+            stamp_ = *written;
+        if (shell::StampOf(path_) != stamp_)
+            Read();
+    }
+
+    // Only a regular file is read: a pipe or a device in its place would never end.
+    void Read()
+    {
+        stamp_ = shell::StampOf(path_);
+        values_.clear();
+        QFile file(path_);
+        if (stamp_.regular && file.open(QIODevice::ReadOnly))
+            values_ = shell::ReadSettings(file);
+    }
+
+    // Written when the event loop next waits (after the command and anything
+    // it let through), and before the program ends; at once without a loop.
+    void WriteWhenIdle()
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        QAbstractEventDispatcher *dispatcher = app ? QAbstractEventDispatcher::instance(app->thread()) : nullptr;
+        if (!dispatcher || QThread::currentThread() != app->thread()) {
+            Flush(true);
+            return;
+        }
+        if (hooked_ == dispatcher)
+            return;
+        hooked_ = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { Instance().Flush(false); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, dispatcher, [] { Instance().Flush(true); });
+    }
+
+    QString path_;
+    shell::FileStamp stamp_;
+    shell::SettingsValues values_;  // the file's (or what it would hold had the last write worked)
+    shell::SettingsValues pending_; // changes not yet written
+    shell::SettingsWriter writer_;
+    QPointer<QAbstractEventDispatcher> hooked_;
+    int writes_ = 0;
+};
+
 } // namespace
 
 QString GetRegSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue,
                       std::uint32_t, const QString &prefix)
 {
-    const QSettings store(vb::SettingsFile(), QSettings::IniFormat);
-    const QVariant value = store.value(settingKey(prefix, appName, section, key));
-    if (!value.isValid())
-        return defaultValue;
-    switch (value.typeId()) {
-    case QMetaType::QString: return value.toString();
-    // A hand-edited value with commas is read by the file format as a list.
-    case QMetaType::QStringList: return value.toStringList().join(u',');
-    // Anything else (binary data) is not a setting the program wrote.
-    default: return defaultValue;
-    }
+    const std::optional<QString> value = Store::Instance().Value(settingKey(prefix, appName, section, key));
+    return value ? *value : defaultValue;
 }
 
 void SaveRegSetting(const QString &appName, const QString &section, const QString &key, const QString &setting,
                     std::uint32_t, const QString &prefix)
 {
-    QDir().mkpath(QFileInfo(vb::SettingsFile()).absolutePath());
-    QSettings store(vb::SettingsFile(), QSettings::IniFormat);
-    store.setValue(settingKey(prefix, appName, section, key), setting);
-    store.sync(); // failures are not reported to the caller
+    Store::Instance().Save(settingKey(prefix, appName, section, key), setting);
 }
 
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue)
@@ -78,6 +201,21 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 void SaveSetting(const QString &section, const QString &key, const QString &setting)
 {
     SaveRegSetting(kApp, section, key, setting);
+}
+
+bool CanKeepSetting(const QString &section, const QString &key, const QString &setting)
+{
+    return shell::IsKeptSetting(settingKey(kPrefix, kApp, section, key), setting);
+}
+
+void FlushSettings()
+{
+    Store::Instance().Flush(true);
+}
+
+int SettingsWriteCount()
+{
+    return Store::Instance().Writes();
 }
 
 // ---- file-type registration -------------------------------------------------

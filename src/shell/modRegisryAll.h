@@ -2,9 +2,13 @@
 // The settings store: every setting the program keeps between runs, one
 // section per topic, under the program's key "Software\Orvalis".
 //
-// Nothing is cached: every read goes to the store, every write straight to
-// it. A read never creates anything; an empty stored value reads back as an
-// empty text, a missing one as the caller's default.
+// A read never creates anything; an empty stored value reads back as an
+// empty text, a missing one as the caller's default. Every read sees every
+// write at once. The file itself is read once (again only when something else
+// changed it) and only within sane sizes (SettingsFile.h); the changes a
+// command makes are written to it together, in one atomic replacement on a
+// thread of its own, once the program waits for the user again, and on
+// leaving.
 
 #include <QString>
 #include <cstdint>
@@ -23,6 +27,14 @@ void SaveRegSetting(const QString &appName, const QString &section, const QStrin
 // The program's own settings (application name "Orvalis", prefix "Software").
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue);
 void SaveSetting(const QString &section, const QString &key, const QString &setting);
+// Whether the store keeps that value: a value too long for it is not stored.
+bool CanKeepSetting(const QString &section, const QString &key, const QString &setting);
+
+// Writes the changes not yet written now and returns once they are on disk
+// (before the next copy may start).
+void FlushSettings();
+// How many times the settings file has been written (a write begun) in this run.
+int SettingsWriteCount();
 
 // Registers the file type of the extension (without the dot) with the
 // desktop: a user-level desktop entry that opens such files with this

@@ -23,6 +23,8 @@ protected:
         frame_.reset();
         FlushDeletes();
         modNew::Reset();
+        // A settings write still under way ends before the test's folders go.
+        modRegisryAll::FlushSettings();
     }
 
     // Builds the frame, runs its loading and shows it, as the program starts.

@@ -103,6 +103,7 @@ TEST_F(FrameTest, GarbageInTheLayoutSettingsKeepsDefaultsWhereTheLoadStops)
         EXPECT_EQ(frame.GraphWindows().size(), 1) << c.label;
         frame_.reset();
         FlushDeletes();
+        modRegisryAll::FlushSettings(); // as the program leaves
     }
 }
 

@@ -207,24 +207,34 @@ TEST_F(FrameTest, TheLockIsFreeAgainAfterTheFrameIsClosed)
 
 TEST_F(FrameTest, ACrashedEarlierCopyDoesNotBlockTheStart)
 {
-    QFile stale(vb::RuntimeFolder() + "/orvalis.lock");
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("999999\norvalis\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
+    for (const QString &folder : vb::ProgramLockFolders()) {
+        QDir().mkpath(folder);
+        QFile stale(folder + "/orvalis.lock");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("999999\norvalis\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
     Start();
     EXPECT_EQ(modNew::GraphWindowCount, 1);
 }
 
 // A lock that cannot be taken although no copy runs (here a folder in its
-// place) does not keep the program from starting: it warns and starts.
+// place, beside the settings or in the data folder) does not keep the
+// program from starting: it warns, naming the folder, and starts.
 TEST_F(FrameTest, ALockThatCannotBeTakenWarnsAndStarts)
 {
-    ASSERT_TRUE(QDir().mkpath(vb::RuntimeFolder() + "/orvalis.lock"));
-    Dialogs().answerMsg(vb::vbOK);
-    Start();
-    EXPECT_TRUE(Dialogs().lastMessage().startsWith("The lock that keeps a second copy of "));
-    EXPECT_EQ(Dialogs().shown().back().title, "Orvalis Warning");
-    EXPECT_EQ(modNew::GraphWindowCount, 1);
+    for (const QString &folder : vb::ProgramLockFolders()) {
+        ASSERT_TRUE(QDir().mkpath(folder + "/orvalis.lock"));
+        Dialogs().answerMsg(vb::vbOK);
+        Start();
+        EXPECT_TRUE(Dialogs().lastMessage().startsWith("The lock that keeps a second copy of ")) << folder.toStdString();
+        EXPECT_TRUE(Dialogs().lastMessage().contains("(" + folder + ")")) << folder.toStdString();
+        EXPECT_EQ(Dialogs().shown().back().title, "Orvalis Warning");
+        EXPECT_EQ(modNew::GraphWindowCount, 1);
+        frame_.reset();
+        FlushDeletes();
+        modNew::Reset();
+        QDir(folder + "/orvalis.lock").removeRecursively();
+    }
 }
 
 // The frame ends up maximized once loaded (its first graph window asks for

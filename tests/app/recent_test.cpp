@@ -179,6 +179,18 @@ TEST(RecentFunctions, EntriesDifferingInCaseAreTwoEntries)
     EXPECT_EQ(items.captions().mid(0, 3), QStringList({"SIN(x) ; K | Cartesian", "sin(x) ; K | Cartesian", ""}));
 }
 
+// An entry longer than the settings keep stays off the list: stored only in
+// part, the list would read back with a double at the next start.
+TEST(RecentFunctions, AnEntryTooLongForTheSettingsStaysOffTheList)
+{
+    Items items(8);
+    LoadFunctions(items, {"A", "B"});
+    const QString longEntry = QString(5000, u'x') + " ; K | Cartesian";
+    modRecent::AddRecentFunction(items.menu, longEntry);
+    EXPECT_EQ(items.captions().mid(0, 3), QStringList({"A", "B", ""}));
+    EXPECT_EQ(StoredList(functions, 3), QStringList({"A", "B", "<missing>"}));
+}
+
 TEST(RecentFunctions, InsertingStoresAPartialListWithItsEmptyTail)
 {
     Items items(8);

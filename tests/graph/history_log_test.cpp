@@ -424,8 +424,8 @@ TEST_F(HistoryLogFileTest, AFullDiskLeavesTheLogAsItWas)
     QByteArray kept = LongLog(4000);
     kept += QByteArray(8192 - 10 - kept.size() - 2, ' ') + "\r\n";
     WriteFile(HistoryLog::FilePath(), kept);
+    frmFunc &w = Window(); // the program starts (and takes its lock) before the disk fills
     disk.Fill();
-    frmFunc &w = Window();
     Dialogs().answerMsg(vb::vbOK);
     Draw(w, frmFunc::Cartesian, "x/2");
     EXPECT_EQ(Dialogs().lastMessage(), WriteFailure("No space left on device"));
