@@ -136,6 +136,12 @@ TableGrid gridOf(const RtfTable &table)
     return grid;
 }
 
+bool hasContent(const RtfCell &cell)
+{
+    return std::any_of(cell.paragraphs.begin(), cell.paragraphs.end(),
+                       [](const RtfParagraph &p) { return !p.runs.empty() || p.table >= 0; });
+}
+
 class Builder {
 public:
     Builder(const RtfContent &content, QTextDocument &document)
@@ -174,12 +180,14 @@ private:
                     }
                     continue;
                 }
-                paragraph(cursor, p, fresh);
+                paragraph(cursor, p, fresh, fresh && depth > 0);
                 fresh = false;
             }
     }
 
-    void paragraph(QTextCursor &cursor, const RtfParagraph &p, bool fresh)
+    // The first block of a table cell carries the cell's own format (its
+    // spans and shading) as its character format: that one is left alone.
+    void paragraph(QTextCursor &cursor, const RtfParagraph &p, bool fresh, bool firstInCell)
     {
         QTextBlockFormat bf;
         bf.setAlignment(alignmentOf(p.alignment));
@@ -214,7 +222,7 @@ private:
             }
             cursor.insertText(r.text, lastFormat_);
         }
-        if (p.runs.empty())
+        if (p.runs.empty() && !firstInCell)
             cursor.setBlockCharFormat(lastFormat_);
     }
 
@@ -282,6 +290,7 @@ private:
         std::vector<std::vector<Sources>> sources(rows, std::vector<Sources>(grid.columns));
         std::vector<std::vector<const RtfCell *>> cells(rows, std::vector<const RtfCell *>(grid.columns, nullptr));
         std::vector<int> spanStart(grid.columns, -1); // the row where a cell spanning rows starts
+        std::vector<int> anchorMerge(grid.columns, -1);
         struct Merge {
             int row, column, rows, columns;
         };
@@ -291,15 +300,21 @@ private:
             for (size_t i = 0; i < row.cells.size(); ++i) {
                 const RtfCell &cell = row.cells[i];
                 const TableGrid::Place place = grid.places[r][i];
+                // A cell continues the one above when that one spans the same columns.
                 const int anchor = spanStart[place.column];
-                if (cell.mergedWithAbove && anchor >= 0 && r > 0) {
-                    for (Merge &m : merges)
-                        if (m.row == anchor && m.column == place.column)
-                            m.rows = r - anchor + 1;
-                    sources[anchor][place.column].push_back(&cell.paragraphs);
-                    continue;
+                if (cell.mergedWithAbove && anchor >= 0 && anchor < r) {
+                    Merge &m = merges[anchorMerge[place.column]];
+                    if (m.columns == place.span && m.row + m.rows == r) {
+                        m.rows = r - anchor + 1;
+                        if (hasContent(cell))
+                            sources[anchor][place.column].push_back(&cell.paragraphs);
+                        continue;
+                    }
                 }
+                for (int c = place.column; c < place.column + place.span; ++c)
+                    spanStart[c] = -1;
                 spanStart[place.column] = r;
+                anchorMerge[place.column] = int(merges.size());
                 merges.push_back({r, place.column, 1, place.span});
                 sources[r][place.column].push_back(&cell.paragraphs);
                 cells[r][place.column] = &cell;

@@ -203,6 +203,10 @@ public:
             result.error = error_;
             return result;
         }
+        if (cur_.runs.empty()) { // what follows the last paragraph mark is no list item
+            para_.ls = 0;
+            para_.pn = false;
+        }
         finishParagraph(levelOfParagraph());
         closeTablesAbove(0);
         for (RtfParagraph &p : footnotes_)
@@ -241,6 +245,7 @@ private:
         const Dest parent = stack_.size() >= 2 ? stack_[stack_.size() - 2].dest : Dest::Text;
         stack_.pop_back();
         skipCount_ = 0;
+        groupClosedAfterParagraph_ = true;
         if (ending == Dest::Picture && parent != Dest::Picture)
             finishPicture();
         if (ending == Dest::FontTable && !fontName_.isEmpty())
@@ -438,6 +443,7 @@ private:
     {
         RtfParagraph p = std::move(cur_);
         cur_ = RtfParagraph{};
+        groupClosedAfterParagraph_ = false;
         runState_ = CharState{};
         runState_.halfPoints = -1; // no run yet
         p.alignment = para_.alignment;
@@ -472,14 +478,24 @@ private:
             return;
         }
         if (para_.pn) {
-            // Consecutive paragraphs numbered the older way make one list.
+            // Consecutive paragraphs numbered the older way make one list,
+            // as long as each level keeps its kind of marker.
+            const int level = std::clamp(para_.pnLevel, 0, RtfList::kLevels - 1);
+            const RtfListLevel &f = para_.pnFormat;
+            if (pnList_ >= 0 && (pnLevelsSet_ & (1u << level))) {
+                const RtfListLevel &had = content_.lists[pnList_].levels[level];
+                if (had.style != f.style || had.prefix != f.prefix || had.suffix != f.suffix)
+                    pnList_ = -1;
+            }
             if (pnList_ < 0) {
                 pnList_ = int(content_.lists.size());
                 content_.lists.emplace_back();
+                pnLevelsSet_ = 0;
             }
             p.list = pnList_;
-            p.listLevel = std::clamp(para_.pnLevel, 0, RtfList::kLevels - 1);
-            content_.lists[pnList_].levels[p.listLevel] = para_.pnFormat;
+            p.listLevel = level;
+            content_.lists[pnList_].levels[level] = f;
+            pnLevelsSet_ |= 1u << level;
             return;
         }
         pnList_ = -1;
@@ -519,9 +535,10 @@ private:
     void endCell(int level)
     {
         flushBytes();
-        // pandoc ends the last paragraph of a cell before the cell itself.
+        // pandoc ends the last paragraph of a cell in a group of its own
+        // before the cell mark: no empty paragraph follows it then.
         const bool cellEmpty = int(open_.size()) < level || open_[level - 1].cell.paragraphs.empty();
-        if (!cur_.runs.empty() || cellEmpty)
+        if (!cur_.runs.empty() || cellEmpty || !groupClosedAfterParagraph_)
             finishParagraph(level);
         else
             cur_ = RtfParagraph{};
@@ -1327,6 +1344,7 @@ private:
 
     // The paragraph being read and its properties.
     RtfParagraph cur_;
+    bool groupClosedAfterParagraph_ = false;
     CharState runState_{-1, -1};
     ParaState para_;
 
@@ -1355,6 +1373,7 @@ private:
     int overrideListId_ = 0;
     std::map<int, int> listOfOverride_;
     int pnList_ = -1;
+    unsigned pnLevelsSet_ = 0;
 
     // Fonts, code pages and colours.
     std::map<int, QString> fonts_;

@@ -114,17 +114,26 @@ QString alphaOf(int n)
     return out;
 }
 
+// The text after a list's numbers: "." unless the list says otherwise, as
+// the toolkit shows it.
+QString suffixOf(const QTextListFormat &f)
+{
+    return f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral(".");
+}
+
 // The marker of item n as a word processor without lists shows it.
 QString markerOf(const QTextListFormat &f, int n)
 {
+    QString number;
     switch (f.style()) {
-    case QTextListFormat::ListDecimal: return f.numberPrefix() + QString::number(n) + f.numberSuffix();
-    case QTextListFormat::ListLowerRoman: return f.numberPrefix() + romanOf(n) + f.numberSuffix();
-    case QTextListFormat::ListUpperRoman: return f.numberPrefix() + romanOf(n).toUpper() + f.numberSuffix();
-    case QTextListFormat::ListLowerAlpha: return f.numberPrefix() + alphaOf(n) + f.numberSuffix();
-    case QTextListFormat::ListUpperAlpha: return f.numberPrefix() + alphaOf(n).toUpper() + f.numberSuffix();
+    case QTextListFormat::ListDecimal: number = QString::number(n); break;
+    case QTextListFormat::ListLowerRoman: number = romanOf(n); break;
+    case QTextListFormat::ListUpperRoman: number = romanOf(n).toUpper(); break;
+    case QTextListFormat::ListLowerAlpha: number = alphaOf(n); break;
+    case QTextListFormat::ListUpperAlpha: number = alphaOf(n).toUpper(); break;
     default: return QString(QChar(bulletOf(f.style())));
     }
+    return f.numberPrefix() + number + suffixOf(f);
 }
 
 // The column edges of a table in twips, from its width constraints.
@@ -287,7 +296,7 @@ private:
                     control("u", static_cast<std::int16_t>(bulletOf(f.style())));
                     out_ += " ?;}{\\levelnumbers;}";
                 } else {
-                    const QString prefix = f.numberPrefix(), suffix = f.numberSuffix();
+                    const QString prefix = f.numberPrefix(), suffix = suffixOf(f);
                     out_ += "\\'" + QByteArray::number(std::min<int>(prefix.size() + 1 + suffix.size(), 255), 16)
                                         .rightJustified(2, '0');
                     pendingSpace_ = false;
@@ -376,7 +385,9 @@ private:
                 const QTextTableCell cell = table.cellAt(r, c);
                 const int span = std::max(1, cell.columnSpan());
                 const int right = edges[std::min<size_t>(c + span, edges.size() - 1)];
-                if (cell.row() != r) {
+                if (!cell.isValid()) {
+                    // no cell there: written as an empty one
+                } else if (cell.row() != r) {
                     definition += "\\clvmrg";
                 } else if (cell.rowSpan() > 1) {
                     definition += "\\clvmgf";
@@ -387,14 +398,14 @@ private:
                               "\\brdrw10\\cellx" +
                               QByteArray::number(right);
                 cells.push_back(cell);
-                c = cell.column() + span;
+                c = std::max(c + 1, cell.column() + span);
             }
             if (depth == 1)
                 out_ += definition + '\n';
             for (size_t i = 0; i < cells.size(); ++i) {
                 const QTextTableCell &cell = cells[i];
                 const char *end = depth == 1 ? "\\cell\n" : "\\nestcell\n";
-                if (cell.row() != r) { // covered by the cell above: an empty cell
+                if (!cell.isValid() || cell.row() != r) { // covered by the cell above: an empty cell
                     out_ += "\\pard\\intbl\\itap" + QByteArray::number(depth);
                     out_ += end;
                     continue;
