@@ -213,7 +213,7 @@ private:
             addToList(cursor, p);
         for (const RtfRun &r : p.runs) {
             if (!lastRun_ || !r.sameFormat(*lastRun_)) {
-                lastFormat_ = formatOf(r, defaultFamily_);
+                lastFormat_ = formatFor(r);
                 lastRun_ = &r;
             }
             if (!r.picture.isEmpty()) {
@@ -224,6 +224,19 @@ private:
         }
         if (p.runs.empty() && !firstInCell)
             cursor.setBlockCharFormat(lastFormat_);
+    }
+
+    // The character format of a run: documents use a handful of formats
+    // over and over, so the ones made are kept.
+    QTextCharFormat formatFor(const RtfRun &r)
+    {
+        for (const auto &[run, format] : formats_)
+            if (r.sameFormat(*run))
+                return format;
+        QTextCharFormat format = formatOf(r, defaultFamily_);
+        if (formats_.size() < 64)
+            formats_.emplace_back(&r, format);
+        return format;
     }
 
     // A paragraph of a list level joins that level's list; a paragraph of a
@@ -362,6 +375,7 @@ private:
     int pictures_ = 0;
     QTextCharFormat lastFormat_;
     const RtfRun *lastRun_ = nullptr;
+    std::vector<std::pair<const RtfRun *, QTextCharFormat>> formats_;
 };
 
 } // namespace

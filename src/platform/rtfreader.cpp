@@ -10,9 +10,9 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 namespace vb {
 
@@ -100,11 +100,442 @@ struct OpenTable {
     RtfCell cell;
 };
 
+enum class Word : std::uint8_t {
+    unknown,
+    aftncn,
+    aftnsep,
+    aftnsepc,
+    annotation,
+    ansicpg,
+    atnauthor,
+    atnid,
+    author,
+    b,
+    bin,
+    bkmkend,
+    bkmkstart,
+    blue,
+    bullet,
+    cb,
+    cbpat,
+    cell,
+    cellx,
+    cf,
+    chcbpat,
+    chftn,
+    clcbpat,
+    clmrg,
+    clvmrg,
+    colorschememapping,
+    colortbl,
+    comment,
+    cpg,
+    datastore,
+    deff,
+    dibitmap,
+    dn,
+    emdash,
+    emfblip,
+    emspace,
+    endash,
+    enspace,
+    f,
+    falt,
+    fcharset,
+    fi,
+    filetbl,
+    fldinst,
+    fname,
+    fonttbl,
+    footer,
+    footerf,
+    footerl,
+    footerr,
+    footnote,
+    fs,
+    ftncn,
+    ftnsep,
+    ftnsepc,
+    generator,
+    green,
+    header,
+    headerf,
+    headerl,
+    headerr,
+    highlight,
+    i,
+    ilvl,
+    info,
+    intbl,
+    itap,
+    jpegblip,
+    latentstyles,
+    ldblquote,
+    levelnfc,
+    levelnfcn,
+    levelnumbers,
+    levelstartat,
+    leveltext,
+    li,
+    lin,
+    line,
+    list,
+    listid,
+    listlevel,
+    listname,
+    listoverridetable,
+    listpicture,
+    listtable,
+    listtext,
+    lquote,
+    ls,
+    mac,
+    macpict,
+    mmathPr,
+    nestcell,
+    nestrow,
+    nesttableprops,
+    nonesttables,
+    nonshppict,
+    nosupersub,
+    objclass,
+    objdata,
+    object,
+    operator_,
+    page,
+    panose,
+    par,
+    pard,
+    pc,
+    pca,
+    pgdsctbl,
+    pich,
+    pichgoal,
+    picscalex,
+    picscaley,
+    pict,
+    picw,
+    picwgoal,
+    plain,
+    pmmetafile,
+    pn,
+    pncard,
+    pncardt,
+    pndec,
+    pngblip,
+    pnlcltr,
+    pnlcrm,
+    pnlvl,
+    pnlvlblt,
+    pnlvlbody,
+    pnord,
+    pnordt,
+    pnstart,
+    pntext,
+    pntxta,
+    pntxtb,
+    pnucltr,
+    pnucrm,
+    private_,
+    qc,
+    qj,
+    ql,
+    qmspace,
+    qr,
+    rdblquote,
+    red,
+    result,
+    revtbl,
+    ri,
+    rin,
+    row,
+    rquote,
+    rsidtbl,
+    rxe,
+    sa,
+    sb,
+    sect,
+    shppict,
+    strike,
+    striked,
+    stylesheet,
+    sub,
+    super,
+    tab,
+    tc,
+    template_,
+    themedata,
+    title,
+    trleft,
+    trowd,
+    trqc,
+    trql,
+    trqr,
+    txe,
+    u,
+    uc,
+    ul,
+    uld,
+    uldash,
+    uldb,
+    ulnone,
+    ulth,
+    ulw,
+    up,
+    wbitmap,
+    wmetafile,
+    xe,
+    xmlnstbl,
+};
+using W = Word;
+
+// The control words the reader knows, in a small open-addressed table
+// keyed by a hash of their letters (the lookup runs for every control word).
+class WordTable {
+public:
+    WordTable()
+    {
+        for (const auto &[name, word] : kNames) {
+            size_t i = hash(name) & kMask;
+            while (slots_[i].word != W::unknown)
+                i = (i + 1) & kMask;
+            slots_[i] = {name, word};
+        }
+    }
+
+    Word find(std::string_view text) const
+    {
+        for (size_t i = hash(text) & kMask;; i = (i + 1) & kMask) {
+            const Slot &s = slots_[i];
+            if (s.word == W::unknown || s.name == text)
+                return s.word;
+        }
+    }
+
+private:
+    static constexpr size_t kMask = 1023;
+    static size_t hash(std::string_view text)
+    {
+        std::uint32_t h = 2166136261u;
+        for (const char c : text)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    struct Slot {
+        std::string_view name;
+        Word word = W::unknown;
+    };
+    static constexpr std::pair<std::string_view, Word> kNames[] = {
+        {"aftncn", W::aftncn},
+        {"aftnsep", W::aftnsep},
+        {"aftnsepc", W::aftnsepc},
+        {"annotation", W::annotation},
+        {"ansicpg", W::ansicpg},
+        {"atnauthor", W::atnauthor},
+        {"atnid", W::atnid},
+        {"author", W::author},
+        {"b", W::b},
+        {"bin", W::bin},
+        {"bkmkend", W::bkmkend},
+        {"bkmkstart", W::bkmkstart},
+        {"blue", W::blue},
+        {"bullet", W::bullet},
+        {"cb", W::cb},
+        {"cbpat", W::cbpat},
+        {"cell", W::cell},
+        {"cellx", W::cellx},
+        {"cf", W::cf},
+        {"chcbpat", W::chcbpat},
+        {"chftn", W::chftn},
+        {"clcbpat", W::clcbpat},
+        {"clmrg", W::clmrg},
+        {"clvmrg", W::clvmrg},
+        {"colorschememapping", W::colorschememapping},
+        {"colortbl", W::colortbl},
+        {"comment", W::comment},
+        {"cpg", W::cpg},
+        {"datastore", W::datastore},
+        {"deff", W::deff},
+        {"dibitmap", W::dibitmap},
+        {"dn", W::dn},
+        {"emdash", W::emdash},
+        {"emfblip", W::emfblip},
+        {"emspace", W::emspace},
+        {"endash", W::endash},
+        {"enspace", W::enspace},
+        {"f", W::f},
+        {"falt", W::falt},
+        {"fcharset", W::fcharset},
+        {"fi", W::fi},
+        {"filetbl", W::filetbl},
+        {"fldinst", W::fldinst},
+        {"fname", W::fname},
+        {"fonttbl", W::fonttbl},
+        {"footer", W::footer},
+        {"footerf", W::footerf},
+        {"footerl", W::footerl},
+        {"footerr", W::footerr},
+        {"footnote", W::footnote},
+        {"fs", W::fs},
+        {"ftncn", W::ftncn},
+        {"ftnsep", W::ftnsep},
+        {"ftnsepc", W::ftnsepc},
+        {"generator", W::generator},
+        {"green", W::green},
+        {"header", W::header},
+        {"headerf", W::headerf},
+        {"headerl", W::headerl},
+        {"headerr", W::headerr},
+        {"highlight", W::highlight},
+        {"i", W::i},
+        {"ilvl", W::ilvl},
+        {"info", W::info},
+        {"intbl", W::intbl},
+        {"itap", W::itap},
+        {"jpegblip", W::jpegblip},
+        {"latentstyles", W::latentstyles},
+        {"ldblquote", W::ldblquote},
+        {"levelnfc", W::levelnfc},
+        {"levelnfcn", W::levelnfcn},
+        {"levelnumbers", W::levelnumbers},
+        {"levelstartat", W::levelstartat},
+        {"leveltext", W::leveltext},
+        {"li", W::li},
+        {"lin", W::lin},
+        {"line", W::line},
+        {"list", W::list},
+        {"listid", W::listid},
+        {"listlevel", W::listlevel},
+        {"listname", W::listname},
+        {"listoverridetable", W::listoverridetable},
+        {"listpicture", W::listpicture},
+        {"listtable", W::listtable},
+        {"listtext", W::listtext},
+        {"lquote", W::lquote},
+        {"ls", W::ls},
+        {"mac", W::mac},
+        {"macpict", W::macpict},
+        {"mmathPr", W::mmathPr},
+        {"nestcell", W::nestcell},
+        {"nestrow", W::nestrow},
+        {"nesttableprops", W::nesttableprops},
+        {"nonesttables", W::nonesttables},
+        {"nonshppict", W::nonshppict},
+        {"nosupersub", W::nosupersub},
+        {"objclass", W::objclass},
+        {"objdata", W::objdata},
+        {"object", W::object},
+        {"operator", W::operator_},
+        {"page", W::page},
+        {"panose", W::panose},
+        {"par", W::par},
+        {"pard", W::pard},
+        {"pc", W::pc},
+        {"pca", W::pca},
+        {"pgdsctbl", W::pgdsctbl},
+        {"pich", W::pich},
+        {"pichgoal", W::pichgoal},
+        {"picscalex", W::picscalex},
+        {"picscaley", W::picscaley},
+        {"pict", W::pict},
+        {"picw", W::picw},
+        {"picwgoal", W::picwgoal},
+        {"plain", W::plain},
+        {"pmmetafile", W::pmmetafile},
+        {"pn", W::pn},
+        {"pncard", W::pncard},
+        {"pncardt", W::pncardt},
+        {"pndec", W::pndec},
+        {"pngblip", W::pngblip},
+        {"pnlcltr", W::pnlcltr},
+        {"pnlcrm", W::pnlcrm},
+        {"pnlvl", W::pnlvl},
+        {"pnlvlblt", W::pnlvlblt},
+        {"pnlvlbody", W::pnlvlbody},
+        {"pnord", W::pnord},
+        {"pnordt", W::pnordt},
+        {"pnstart", W::pnstart},
+        {"pntext", W::pntext},
+        {"pntxta", W::pntxta},
+        {"pntxtb", W::pntxtb},
+        {"pnucltr", W::pnucltr},
+        {"pnucrm", W::pnucrm},
+        {"private", W::private_},
+        {"qc", W::qc},
+        {"qj", W::qj},
+        {"ql", W::ql},
+        {"qmspace", W::qmspace},
+        {"qr", W::qr},
+        {"rdblquote", W::rdblquote},
+        {"red", W::red},
+        {"result", W::result},
+        {"revtbl", W::revtbl},
+        {"ri", W::ri},
+        {"rin", W::rin},
+        {"row", W::row},
+        {"rquote", W::rquote},
+        {"rsidtbl", W::rsidtbl},
+        {"rxe", W::rxe},
+        {"sa", W::sa},
+        {"sb", W::sb},
+        {"sect", W::sect},
+        {"shppict", W::shppict},
+        {"strike", W::strike},
+        {"striked", W::striked},
+        {"stylesheet", W::stylesheet},
+        {"sub", W::sub},
+        {"super", W::super},
+        {"tab", W::tab},
+        {"tc", W::tc},
+        {"template", W::template_},
+        {"themedata", W::themedata},
+        {"title", W::title},
+        {"trleft", W::trleft},
+        {"trowd", W::trowd},
+        {"trqc", W::trqc},
+        {"trql", W::trql},
+        {"trqr", W::trqr},
+        {"txe", W::txe},
+        {"u", W::u},
+        {"uc", W::uc},
+        {"ul", W::ul},
+        {"uld", W::uld},
+        {"uldash", W::uldash},
+        {"uldb", W::uldb},
+        {"ulnone", W::ulnone},
+        {"ulth", W::ulth},
+        {"ulw", W::ulw},
+        {"up", W::up},
+        {"wbitmap", W::wbitmap},
+        {"wmetafile", W::wmetafile},
+        {"xe", W::xe},
+        {"xmlnstbl", W::xmlnstbl},
+    };
+    Slot slots_[kMask + 1];
+};
+
+Word wordOf(std::string_view text)
+{
+    static const WordTable table;
+    return table.find(text);
+}
+
+
 constexpr int kMaxWord = 32;
 constexpr int kMaxUnicodeSkip = 16;
 constexpr int kMaxPoints = 1638;
 constexpr int kMaxTwips = 31680; // 22 inches: the largest page RTF readers accept
 constexpr int kMaxShortText = 64;
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -194,7 +625,10 @@ public:
             case '\\': controlSequence(); break;
             case '\r':
             case '\n': break;
-            default: textByte(static_cast<unsigned char>(c)); break;
+            default:
+                if (!plainText(c))
+                    textByte(static_cast<unsigned char>(c));
+                break;
             }
         }
         if (error_.isEmpty() && !finished_)
@@ -304,6 +738,40 @@ private:
         put(c);
     }
 
+    // A stretch of plain text of the document (printable ASCII, the common
+    // case) goes into the paragraph at once; false when the character at hand
+    // needs the careful way.
+    bool plainText(char first)
+    {
+        if (stack_.empty() || top().dest != Dest::Text || skipCount_ > 0 || leadPending_ ||
+            !pendingBytes_.isEmpty() || !isPlain(first))
+            return false;
+        const qsizetype start = pos_ - 1;
+        qsizetype end = pos_;
+        while (end < in_.size() && isPlain(in_[end]))
+            ++end;
+        pos_ = end;
+        RtfRun &run = runFor(top().ch);
+        run.text.append(QLatin1StringView(in_.data() + start, end - start));
+        return true;
+    }
+
+    static bool isPlain(char c)
+    {
+        return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
+    }
+
+    // The run that text of this format goes into: the last one, or a new one.
+    RtfRun &runFor(const CharState &s)
+    {
+        RtfParagraph &p = cur_;
+        if (p.runs.empty() || !(s == runState_) || !p.runs.back().picture.isEmpty()) {
+            p.runs.push_back(runOf(s));
+            runState_ = s;
+        }
+        return p.runs.back();
+    }
+
     // A byte of the document's code page: collected, so that the bytes of a
     // double-byte character are decoded together.
     void byteOut(unsigned char c)
@@ -372,13 +840,7 @@ private:
             return;
         default: return;
         }
-        RtfParagraph &p = cur_;
-        const CharState &s = g.ch;
-        if (p.runs.empty() || !(s == runState_) || !p.runs.back().picture.isEmpty()) {
-            p.runs.push_back(runOf(s));
-            runState_ = s;
-        }
-        p.runs.back().text += QChar(c);
+        runFor(g.ch).text += QChar(c);
     }
 
     static void appendShort(QString &to, char16_t c)
@@ -755,7 +1217,7 @@ private:
             return;
         }
         const char c = in_[pos_];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!isLetter(c)) {
             ++pos_;
             if (c != '\'')
                 flushBytes();
@@ -764,7 +1226,7 @@ private:
         }
         flushBytes();
         const qsizetype start = pos_;
-        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])))
+        while (pos_ < in_.size() && isLetter(in_[pos_]))
             ++pos_;
         if (pos_ - start > kMaxWord) {
             // Not a word RTF knows: read past it as an unknown one.
@@ -773,9 +1235,7 @@ private:
             unknownWord();
             return;
         }
-        char word[kMaxWord + 1];
-        std::memcpy(word, in_.data() + start, size_t(pos_ - start));
-        word[pos_ - start] = 0;
+        const Word word = wordOf(std::string_view(in_.data() + start, size_t(pos_ - start)));
         const std::optional<int> value = parameter();
         skipDelimiter();
         if (!stack_.empty())
@@ -792,11 +1252,11 @@ private:
             negative = true;
             ++p;
         }
-        if (p >= in_.size() || !std::isdigit(static_cast<unsigned char>(in_[p])))
+        if (p >= in_.size() || !isDigit(in_[p]))
             return std::nullopt;
         long long v = 0;
         int digits = 0;
-        while (p < in_.size() && std::isdigit(static_cast<unsigned char>(in_[p]))) {
+        while (p < in_.size() && isDigit(in_[p])) {
             if (digits < 10)
                 v = v * 10 + (in_[p] - '0');
             ++digits;
@@ -891,29 +1351,28 @@ private:
         finishParagraph(levelOfParagraph());
     }
 
-    static bool is(const char *word, const char *name) { return std::strcmp(word, name) == 0; }
 
     // Destinations: true when the word opened one.
-    bool destination(Group &g, const char *w, bool star)
+    bool destination(Group &g, Word w, bool star)
     {
         const Dest d = g.dest;
-        if (is(w, "fonttbl")) {
+        if ((w == W::fonttbl)) {
             g.dest = Dest::FontTable;
             return true;
         }
-        if (is(w, "colortbl")) {
+        if ((w == W::colortbl)) {
             g.dest = Dest::ColorTable;
             return true;
         }
-        if (is(w, "listtable")) {
+        if ((w == W::listtable)) {
             g.dest = Dest::ListTable;
             return true;
         }
-        if (is(w, "listoverridetable")) {
+        if ((w == W::listoverridetable)) {
             g.dest = Dest::ListOverrides;
             return true;
         }
-        if (is(w, "pict")) {
+        if ((w == W::pict)) {
             if (d == Dest::Text) {
                 g.dest = Dest::Picture;
                 picture_ = Picture{};
@@ -922,70 +1381,70 @@ private:
             }
             return true;
         }
-        if (is(w, "pn")) {
+        if ((w == W::pn)) {
             g.dest = d == Dest::Text ? Dest::Numbering : Dest::Skip;
             return true;
         }
-        if (is(w, "pntxta") || is(w, "pntxtb")) {
+        if ((w == W::pntxta) || (w == W::pntxtb)) {
             g.dest = d == Dest::Numbering ? Dest::NumberingText : Dest::Skip;
-            g.numberingTextAfter = is(w, "pntxta");
+            g.numberingTextAfter = (w == W::pntxta);
             return true;
         }
-        if (is(w, "footnote")) {
+        if ((w == W::footnote)) {
             if (d == Dest::Text && !inFootnote_)
                 beginFootnote();
             else
                 g.dest = Dest::Skip;
             return true;
         }
-        if (is(w, "fldinst")) {
+        if ((w == W::fldinst)) {
             g.dest = d == Dest::Text ? Dest::FieldInstruction : Dest::Skip;
             return true;
         }
-        if (is(w, "object")) {
+        if ((w == W::object)) {
             g.dest = d == Dest::Text ? Dest::Object : Dest::Skip;
             return true;
         }
-        if (is(w, "objclass")) {
+        if ((w == W::objclass)) {
             g.dest = d == Dest::Object ? Dest::ObjectClass : Dest::Skip;
             return true;
         }
-        if (is(w, "result")) { // what an embedded object shows
+        if ((w == W::result)) { // what an embedded object shows
             g.dest = d == Dest::Object ? Dest::Text : Dest::Skip;
             return true;
         }
-        if (is(w, "nesttableprops")) {
+        if ((w == W::nesttableprops)) {
             g.dest = d == Dest::Text ? Dest::TableProps : Dest::Skip;
             return true;
         }
-        if (is(w, "shppict")) // the picture of a shape: read its \pict
+        if ((w == W::shppict)) // the picture of a shape: read its \pict
             return true;
         static const struct {
-            const char *word;
+            Word word;
             const char *what; // said when text shows up in it
         } skipped[] = {
-            {"header", "a page header"}, {"headerl", "a page header"}, {"headerr", "a page header"},
-            {"headerf", "a page header"}, {"footer", "a page footer"}, {"footerl", "a page footer"},
-            {"footerr", "a page footer"}, {"footerf", "a page footer"}, {"annotation", "a comment"},
-            {"stylesheet", nullptr}, {"info", nullptr}, {"pntext", nullptr}, {"revtbl", nullptr},
-            {"rsidtbl", nullptr}, {"generator", nullptr}, {"xmlnstbl", nullptr}, {"themedata", nullptr},
-            {"colorschememapping", nullptr}, {"latentstyles", nullptr}, {"datastore", nullptr},
-            {"nonshppict", nullptr}, {"bkmkstart", nullptr}, {"bkmkend", nullptr}, {"filetbl", nullptr},
-            {"pgdsctbl", nullptr}, {"atnid", nullptr}, {"atnauthor", nullptr}, {"private", nullptr},
-            {"template", nullptr}, {"mmathPr", nullptr}, {"listtext", nullptr}, {"author", nullptr},
-            {"operator", nullptr}, {"title", nullptr}, {"comment", nullptr}, {"txe", nullptr}, {"xe", nullptr},
-            {"tc", nullptr}, {"rxe", nullptr}, {"falt", nullptr}, {"panose", nullptr}, {"fname", nullptr},
-            {"nonesttables", nullptr}, {"objdata", nullptr}, {"listname", nullptr}, {"levelnumbers", nullptr},
-            {"ftnsep", nullptr}, {"ftnsepc", nullptr}, {"ftncn", nullptr}, {"aftnsep", nullptr},
-            {"aftnsepc", nullptr}, {"aftncn", nullptr}, {"listpicture", nullptr},
+            {W::header, "a page header"}, {W::headerl, "a page header"}, {W::headerr, "a page header"},
+            {W::headerf, "a page header"}, {W::footer, "a page footer"}, {W::footerl, "a page footer"},
+            {W::footerr, "a page footer"}, {W::footerf, "a page footer"}, {W::annotation, "a comment"},
+            {W::stylesheet, nullptr}, {W::info, nullptr}, {W::pntext, nullptr}, {W::revtbl, nullptr},
+            {W::rsidtbl, nullptr}, {W::generator, nullptr}, {W::xmlnstbl, nullptr}, {W::themedata, nullptr},
+            {W::colorschememapping, nullptr}, {W::latentstyles, nullptr}, {W::datastore, nullptr},
+            {W::nonshppict, nullptr}, {W::bkmkstart, nullptr}, {W::bkmkend, nullptr}, {W::filetbl, nullptr},
+            {W::pgdsctbl, nullptr}, {W::atnid, nullptr}, {W::atnauthor, nullptr}, {W::private_, nullptr},
+            {W::template_, nullptr}, {W::mmathPr, nullptr}, {W::listtext, nullptr}, {W::author, nullptr},
+            {W::operator_, nullptr}, {W::title, nullptr}, {W::comment, nullptr}, {W::txe, nullptr}, {W::xe, nullptr},
+            {W::tc, nullptr}, {W::rxe, nullptr}, {W::falt, nullptr}, {W::panose, nullptr}, {W::fname, nullptr},
+            {W::nonesttables, nullptr}, {W::objdata, nullptr}, {W::listname, nullptr}, {W::levelnumbers, nullptr},
+            {W::ftnsep, nullptr}, {W::ftnsepc, nullptr}, {W::ftncn, nullptr}, {W::aftnsep, nullptr},
+            {W::aftnsepc, nullptr}, {W::aftncn, nullptr}, {W::listpicture, nullptr},
         };
         for (const auto &s : skipped)
-            if (is(w, s.word)) {
+            if (w == s.word) {
                 g.dest = Dest::Skip;
                 g.unkeptWhat = s.what;
                 return true;
             }
-        if (is(w, "leveltext")) {
+        if ((w == W::leveltext)) {
             g.dest = d == Dest::ListTable ? Dest::LevelText : Dest::Skip;
             levelText_.clear();
             return true;
@@ -998,7 +1457,7 @@ private:
         return false;
     }
 
-    void controlWord(const char *w, std::optional<int> value)
+    void controlWord(Word w, std::optional<int> value)
     {
         Group &g = top();
         const bool star = afterStar_;
@@ -1010,62 +1469,62 @@ private:
 
         switch (g.dest) {
         case Dest::Skip:
-            if (is(w, "bin"))
+            if ((w == W::bin))
                 binary(v, false);
             return;
         case Dest::Picture: pictureWord(w, v); return;
         case Dest::Numbering: numberingWord(w, v); return;
         case Dest::ListTable: listWord(w, v); return;
         case Dest::ListOverrides:
-            if (is(w, "listid"))
+            if ((w == W::listid))
                 overrideListId_ = v;
-            else if (is(w, "ls") && overrides_.size() < 4096)
+            else if ((w == W::ls) && overrides_.size() < 4096)
                 overrides_[v] = overrideListId_;
             return;
         case Dest::FontTable:
-            if (is(w, "f"))
+            if ((w == W::f))
                 fontNumber_ = v;
-            else if (is(w, "fcharset") && fontNumber_ >= 0 && fontPages_.size() < 4096)
+            else if ((w == W::fcharset) && fontNumber_ >= 0 && fontPages_.size() < 4096)
                 fontPages_[fontNumber_] = CodePageOfCharset(v);
-            else if (is(w, "cpg") && fontNumber_ >= 0 && fontPages_.size() < 4096)
+            else if ((w == W::cpg) && fontNumber_ >= 0 && fontPages_.size() < 4096)
                 fontPages_[fontNumber_] = std::clamp(v, 0, 65535);
-            else if (is(w, "bin"))
+            else if ((w == W::bin))
                 binary(v, false);
-            else if (is(w, "u"))
+            else if ((w == W::u))
                 unicode(g, value.value_or(0));
             return;
         case Dest::ColorTable:
-            if (is(w, "red"))
+            if ((w == W::red))
                 red_ = std::clamp(v, 0, 255), colorSet_ = true;
-            else if (is(w, "green"))
+            else if ((w == W::green))
                 green_ = std::clamp(v, 0, 255), colorSet_ = true;
-            else if (is(w, "blue"))
+            else if ((w == W::blue))
                 blue_ = std::clamp(v, 0, 255), colorSet_ = true;
             return;
         case Dest::TableProps:
             tableWord(w, v);
             return;
         case Dest::Object:
-            if (is(w, "bin"))
+            if ((w == W::bin))
                 binary(v, false);
             return;
         case Dest::Text: break;
         default:
-            if (is(w, "u"))
+            if ((w == W::u))
                 unicode(g, value.value_or(0));
-            else if (is(w, "bin"))
+            else if ((w == W::bin))
                 binary(v, false);
-            else if (is(w, "uc"))
+            else if ((w == W::uc))
                 g.uc = std::clamp(v, 0, kMaxUnicodeSkip);
             return;
         }
 
         // The document's text and its formatting.
-        if (is(w, "bin")) {
+        if ((w == W::bin)) {
             binary(v, false);
             return;
         }
-        if (is(w, "u")) {
+        if ((w == W::u)) {
             unicode(g, value.value_or(0));
             return;
         }
@@ -1088,120 +1547,120 @@ private:
         skipCount_ = g.uc;
     }
 
-    void pictureWord(const char *w, int v)
+    void pictureWord(Word w, int v)
     {
-        if (is(w, "pngblip"))
+        if ((w == W::pngblip))
             picture_.kind = Picture::Png;
-        else if (is(w, "jpegblip"))
+        else if ((w == W::jpegblip))
             picture_.kind = Picture::Jpeg;
-        else if (is(w, "dibitmap"))
+        else if ((w == W::dibitmap))
             picture_.kind = Picture::Dib;
-        else if (is(w, "wmetafile") || is(w, "emfblip") || is(w, "macpict") || is(w, "pmmetafile") || is(w, "wbitmap"))
+        else if ((w == W::wmetafile) || (w == W::emfblip) || (w == W::macpict) || (w == W::pmmetafile) || (w == W::wbitmap))
             picture_.kind = Picture::Metafile;
-        else if (is(w, "picwgoal"))
+        else if ((w == W::picwgoal))
             picture_.goalW = std::max(0, v);
-        else if (is(w, "pichgoal"))
+        else if ((w == W::pichgoal))
             picture_.goalH = std::max(0, v);
-        else if (is(w, "picw"))
+        else if ((w == W::picw))
             picture_.picW = std::clamp(v, 0, 100000);
-        else if (is(w, "pich"))
+        else if ((w == W::pich))
             picture_.picH = std::clamp(v, 0, 100000);
-        else if (is(w, "picscalex"))
+        else if ((w == W::picscalex))
             picture_.scaleX = v;
-        else if (is(w, "picscaley"))
+        else if ((w == W::picscaley))
             picture_.scaleY = v;
-        else if (is(w, "bin"))
+        else if ((w == W::bin))
             binary(v, true);
     }
 
-    void numberingWord(const char *w, int v)
+    void numberingWord(Word w, int v)
     {
         RtfListLevel &f = para_.pnFormat;
-        if (is(w, "pnlvlblt")) {
+        if ((w == W::pnlvlblt)) {
             para_.pn = true;
             para_.pnLevel = 0;
             f.style = RtfListStyle::Bullet;
-        } else if (is(w, "pnlvlbody")) {
+        } else if ((w == W::pnlvlbody)) {
             para_.pn = true;
             para_.pnLevel = 0;
             if (isBulletStyle(f.style))
                 f.style = RtfListStyle::Decimal;
-        } else if (is(w, "pnlvl")) {
+        } else if ((w == W::pnlvl)) {
             para_.pn = true;
             para_.pnLevel = std::clamp(v - 1, 0, RtfList::kLevels - 1);
-        } else if (is(w, "pndec") || is(w, "pnord") || is(w, "pncard") || is(w, "pnordt") || is(w, "pncardt"))
+        } else if ((w == W::pndec) || (w == W::pnord) || (w == W::pncard) || (w == W::pnordt) || (w == W::pncardt))
             f.style = RtfListStyle::Decimal;
-        else if (is(w, "pnucltr"))
+        else if ((w == W::pnucltr))
             f.style = RtfListStyle::UpperAlpha;
-        else if (is(w, "pnlcltr"))
+        else if ((w == W::pnlcltr))
             f.style = RtfListStyle::LowerAlpha;
-        else if (is(w, "pnucrm"))
+        else if ((w == W::pnucrm))
             f.style = RtfListStyle::UpperRoman;
-        else if (is(w, "pnlcrm"))
+        else if ((w == W::pnlcrm))
             f.style = RtfListStyle::LowerRoman;
-        else if (is(w, "pnstart"))
+        else if ((w == W::pnstart))
             f.start = std::clamp(v, 0, 32767);
     }
 
-    void listWord(const char *w, int v)
+    void listWord(Word w, int v)
     {
-        if (is(w, "list")) {
+        if ((w == W::list)) {
             listDef_ = RtfList{};
             listLevel_ = -1;
             listId_ = 0;
             listGroupDepth_ = stack_.size();
-        } else if (is(w, "listlevel")) {
+        } else if ((w == W::listlevel)) {
             listLevel_ = std::min(listLevel_ + 1, RtfList::kLevels - 1);
-        } else if (listLevel_ >= 0 && (is(w, "levelnfc") || is(w, "levelnfcn"))) {
+        } else if (listLevel_ >= 0 && ((w == W::levelnfc) || (w == W::levelnfcn))) {
             listDef_.levels[listLevel_].style = styleOfNumberFormat(v);
-        } else if (listLevel_ >= 0 && is(w, "levelstartat")) {
+        } else if (listLevel_ >= 0 && (w == W::levelstartat)) {
             listDef_.levels[listLevel_].start = std::clamp(v, 0, 32767);
-        } else if (is(w, "listid")) {
+        } else if ((w == W::listid)) {
             listId_ = v;
         }
     }
 
     // Row and cell definitions and the marks that end cells and rows.
-    bool tableWord(const char *w, int v)
+    bool tableWord(Word w, int v)
     {
-        if (is(w, "trowd")) {
+        if ((w == W::trowd)) {
             rowDefLevel_ = top().dest == Dest::TableProps ? std::clamp(std::max(2, levelOfParagraph()), 2, kRtfMaxTableDepth) : 1;
             rowDef() = RowDef{};
             cellDef_ = CellDef{};
-        } else if (is(w, "cellx")) {
+        } else if ((w == W::cellx)) {
             RowDef &def = rowDef();
             cellDef_.right = std::clamp(v, -kMaxTwips, kMaxTwips);
             if (def.cells.size() < size_t(kRtfMaxCells))
                 def.cells.push_back(cellDef_);
             cellDef_ = CellDef{};
-        } else if (is(w, "clcbpat")) {
+        } else if ((w == W::clcbpat)) {
             cellDef_.shading = std::max(0, v);
-        } else if (is(w, "clvmrg")) {
+        } else if ((w == W::clvmrg)) {
             cellDef_.mergedWithAbove = true;
-        } else if (is(w, "clmrg")) {
+        } else if ((w == W::clmrg)) {
             cellDef_.mergedWithLeft = true;
-        } else if (is(w, "trleft")) {
+        } else if ((w == W::trleft)) {
             rowDef().left = std::clamp(v, -kMaxTwips, kMaxTwips);
-        } else if (is(w, "trql")) {
+        } else if ((w == W::trql)) {
             rowDef().alignment = 0;
-        } else if (is(w, "trqr")) {
+        } else if ((w == W::trqr)) {
             rowDef().alignment = 1;
-        } else if (is(w, "trqc")) {
+        } else if ((w == W::trqc)) {
             rowDef().alignment = 2;
         } else if (top().dest == Dest::TableProps) {
-            if (is(w, "nestrow") && !inFootnote_)
+            if ((w == W::nestrow) && !inFootnote_)
                 endRowMark(std::max(2, levelOfParagraph()));
-        } else if (inFootnote_ && (is(w, "cell") || is(w, "nestcell"))) {
+        } else if (inFootnote_ && ((w == W::cell) || (w == W::nestcell))) {
             put(u'\t');
-        } else if (inFootnote_ && (is(w, "row") || is(w, "nestrow"))) {
+        } else if (inFootnote_ && ((w == W::row) || (w == W::nestrow))) {
             paragraphEnd();
-        } else if (is(w, "cell")) {
+        } else if ((w == W::cell)) {
             endCell(1);
-        } else if (is(w, "nestcell")) {
+        } else if ((w == W::nestcell)) {
             endCell(std::max(2, levelOfParagraph()));
-        } else if (is(w, "row")) {
+        } else if ((w == W::row)) {
             endRowMark(1);
-        } else if (is(w, "nestrow")) {
+        } else if ((w == W::nestrow)) {
             endRowMark(std::max(2, levelOfParagraph()));
         } else {
             return false;
@@ -1209,113 +1668,113 @@ private:
         return true;
     }
 
-    bool paragraphWord(const char *w, int v, std::optional<int> value)
+    bool paragraphWord(Word w, int v, std::optional<int> value)
     {
         const auto twips = [&] { return std::clamp(v, -kMaxTwips, kMaxTwips); };
-        if (is(w, "par") || is(w, "page") || is(w, "sect"))
+        if ((w == W::par) || (w == W::page) || (w == W::sect))
             paragraphEnd();
-        else if (is(w, "pard"))
+        else if ((w == W::pard))
             para_ = ParaState{};
-        else if (is(w, "ql"))
+        else if ((w == W::ql))
             para_.alignment = 0;
-        else if (is(w, "qr"))
+        else if ((w == W::qr))
             para_.alignment = 1;
-        else if (is(w, "qc"))
+        else if ((w == W::qc))
             para_.alignment = 2;
-        else if (is(w, "qj"))
+        else if ((w == W::qj))
             para_.alignment = 3;
-        else if (is(w, "ls"))
+        else if ((w == W::ls))
             para_.ls = std::max(0, v);
-        else if (is(w, "ilvl"))
+        else if ((w == W::ilvl))
             para_.ilvl = std::clamp(v, 0, RtfList::kLevels - 1);
-        else if (is(w, "sb"))
+        else if ((w == W::sb))
             para_.sb = std::clamp(v, 0, kMaxTwips);
-        else if (is(w, "sa"))
+        else if ((w == W::sa))
             para_.sa = std::clamp(v, 0, kMaxTwips);
-        else if (is(w, "li") || is(w, "lin"))
+        else if ((w == W::li) || (w == W::lin))
             para_.li = twips();
-        else if (is(w, "ri") || is(w, "rin"))
+        else if ((w == W::ri) || (w == W::rin))
             para_.ri = twips();
-        else if (is(w, "fi"))
+        else if ((w == W::fi))
             para_.fi = twips();
-        else if (is(w, "cbpat"))
+        else if ((w == W::cbpat))
             para_.shading = std::max(0, v);
-        else if (is(w, "intbl"))
+        else if ((w == W::intbl))
             para_.intbl = true;
-        else if (is(w, "itap"))
+        else if ((w == W::itap))
             para_.itap = std::clamp(value.value_or(1), 0, kRtfMaxTableDepth);
         else
             return false;
         return true;
     }
 
-    void characterWord(Group &g, const char *w, int v, std::optional<int> value)
+    void characterWord(Group &g, Word w, int v, std::optional<int> value)
     {
         CharState &s = g.ch;
         const bool on = v != 0;
-        if (is(w, "line"))
+        if ((w == W::line))
             put(QChar::LineSeparator);
-        else if (is(w, "tab"))
+        else if ((w == W::tab))
             put(u'\t');
-        else if (is(w, "plain"))
+        else if ((w == W::plain))
             s = CharState{};
-        else if (is(w, "f"))
+        else if ((w == W::f))
             s.font = v;
-        else if (is(w, "deff"))
+        else if ((w == W::deff))
             defaultFont_ = v;
-        else if (is(w, "ansicpg"))
+        else if ((w == W::ansicpg))
             ansiPage_ = std::clamp(v, 0, 65535);
-        else if (is(w, "mac"))
+        else if ((w == W::mac))
             ansiPage_ = 10000;
-        else if (is(w, "pc"))
+        else if ((w == W::pc))
             ansiPage_ = 437;
-        else if (is(w, "pca"))
+        else if ((w == W::pca))
             ansiPage_ = 850;
-        else if (is(w, "fs"))
+        else if ((w == W::fs))
             s.halfPoints = std::clamp(v, 2, kMaxPoints * 2);
-        else if (is(w, "b"))
+        else if ((w == W::b))
             s.bold = on;
-        else if (is(w, "i"))
+        else if ((w == W::i))
             s.italic = on;
-        else if (is(w, "ul") || is(w, "uld") || is(w, "uldb") || is(w, "ulw") || is(w, "uldash") || is(w, "ulth"))
+        else if ((w == W::ul) || (w == W::uld) || (w == W::uldb) || (w == W::ulw) || (w == W::uldash) || (w == W::ulth))
             s.underline = on;
-        else if (is(w, "ulnone"))
+        else if ((w == W::ulnone))
             s.underline = false;
-        else if (is(w, "strike") || is(w, "striked"))
+        else if ((w == W::strike) || (w == W::striked))
             s.strike = on;
-        else if (is(w, "cf"))
+        else if ((w == W::cf))
             s.color = std::max(0, v);
-        else if (is(w, "highlight") || is(w, "chcbpat") || is(w, "cb"))
+        else if ((w == W::highlight) || (w == W::chcbpat) || (w == W::cb))
             s.background = std::max(0, v);
-        else if (is(w, "up"))
+        else if ((w == W::up))
             s.offsetTwips = std::clamp(value.value_or(6), 0, 3276) * 10;
-        else if (is(w, "dn"))
+        else if ((w == W::dn))
             s.offsetTwips = -std::clamp(value.value_or(6), 0, 3276) * 10;
-        else if (is(w, "super"))
+        else if ((w == W::super))
             s.offsetTwips = 60;
-        else if (is(w, "sub"))
+        else if ((w == W::sub))
             s.offsetTwips = -60;
-        else if (is(w, "nosupersub"))
+        else if ((w == W::nosupersub))
             s.offsetTwips = 0;
-        else if (is(w, "uc"))
+        else if ((w == W::uc))
             g.uc = std::clamp(v, 0, kMaxUnicodeSkip);
-        else if (is(w, "chftn"))
+        else if ((w == W::chftn))
             putText(QString::number(inFootnote_ ? footnoteNumber_ : footnoteCount_ + 1));
-        else if (is(w, "emdash"))
+        else if ((w == W::emdash))
             put(0x2014);
-        else if (is(w, "endash"))
+        else if ((w == W::endash))
             put(0x2013);
-        else if (is(w, "bullet"))
+        else if ((w == W::bullet))
             put(0x2022);
-        else if (is(w, "lquote"))
+        else if ((w == W::lquote))
             put(0x2018);
-        else if (is(w, "rquote"))
+        else if ((w == W::rquote))
             put(0x2019);
-        else if (is(w, "ldblquote"))
+        else if ((w == W::ldblquote))
             put(0x201C);
-        else if (is(w, "rdblquote"))
+        else if ((w == W::rdblquote))
             put(0x201D);
-        else if (is(w, "emspace") || is(w, "enspace") || is(w, "qmspace"))
+        else if ((w == W::emspace) || (w == W::enspace) || (w == W::qmspace))
             put(u' ');
     }
 
