@@ -22,6 +22,25 @@
 
 namespace {
 
+struct TextFormats {
+    QTextCharFormat plain, bold, italic, red;
+};
+
+// Arial 10 plain, bold, italic and red.
+TextFormats textFormats()
+{
+    TextFormats f;
+    f.plain.setFontFamilies({QStringLiteral("Arial")});
+    f.plain.setFontPointSize(10);
+    f.bold = f.plain;
+    f.bold.setFontWeight(QFont::Bold);
+    f.italic = f.plain;
+    f.italic.setFontItalic(true);
+    f.red = f.plain;
+    f.red.setForeground(QColor(200, 0, 0));
+    return f;
+}
+
 // 20,000 paragraphs, each with plain, bold, italic, coloured and other-font runs.
 QTextDocument &mixedDocument()
 {
@@ -30,15 +49,8 @@ QTextDocument &mixedDocument()
         return doc;
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     QTextCursor c(&doc);
-    QTextCharFormat plain, bold, italic, red, mono;
-    plain.setFontFamilies({QStringLiteral("Arial")});
-    plain.setFontPointSize(10);
-    bold = plain;
-    bold.setFontWeight(QFont::Bold);
-    italic = plain;
-    italic.setFontItalic(true);
-    red = plain;
-    red.setForeground(QColor(200, 0, 0));
+    const auto [plain, bold, italic, red] = textFormats();
+    QTextCharFormat mono;
     mono.setFontFamilies({QStringLiteral("Courier New")});
     mono.setFontPointSize(12);
     for (int i = 0; i < 20000; ++i) {
@@ -116,16 +128,8 @@ BENCHMARK(BM_SaveHtmlQt)->Unit(benchmark::kMillisecond);
 // a right-aligned column of numbers.
 void appendSection(QTextCursor &c, int n)
 {
-    QTextCharFormat plain, bold, italic, red, heading;
-    plain.setFontFamilies({QStringLiteral("Arial")});
-    plain.setFontPointSize(10);
-    bold = plain;
-    bold.setFontWeight(QFont::Bold);
-    italic = plain;
-    italic.setFontItalic(true);
-    red = plain;
-    red.setForeground(QColor(200, 0, 0));
-    heading = bold;
+    const auto [plain, bold, italic, red] = textFormats();
+    QTextCharFormat heading = bold;
     heading.setFontPointSize(14);
     QTextBlockFormat body;
     body.setBottomMargin(6);
