@@ -25,6 +25,7 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kMaxColumns = 64;
 constexpr int kEdgeTolerance = 20; // twips: cell edges this close are one column edge
+constexpr int kMaxColumnTwips = 31680; // 22 inches
 
 QTextCharFormat formatOf(const RtfRun &r, const QString &defaultFamily)
 {
@@ -116,17 +117,25 @@ TableGrid gridOf(const RtfTable &table)
     if (usable) {
         grid.columns = int(kept.size()) - 1;
         for (size_t i = 0; i + 1 < kept.size(); ++i)
-            grid.widths.push_back(kept[i + 1] - kept[i]);
-        for (size_t r = 0; r < table.rows.size(); ++r) {
-            int left = table.rows[r].leftTwips;
+            grid.widths.push_back(std::min(kept[i + 1] - kept[i], kMaxColumnTwips));
+        for (size_t r = 0; r < table.rows.size() && usable; ++r) {
+            int left = table.rows[r].leftTwips, end = 0;
             for (const RtfCell &cell : table.rows[r].cells) {
-                const int first = std::min(columnOf(left), grid.columns - 1);
-                const int last = std::clamp(columnOf(cell.rightTwips), first + 1, grid.columns);
+                const int first = columnOf(left);
+                const int last = std::min(columnOf(cell.rightTwips), grid.columns);
+                if (first < end || last <= first) { // cells too narrow to tell apart
+                    usable = false;
+                    break;
+                }
                 grid.places[r].push_back({first, last - first});
                 left = cell.rightTwips;
+                end = last;
             }
         }
-        return grid;
+        if (usable)
+            return grid;
+        grid = TableGrid{};
+        grid.places.resize(table.rows.size());
     }
     for (const RtfRow &row : table.rows)
         grid.columns = std::max(grid.columns, int(row.cells.size()));

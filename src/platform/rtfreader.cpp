@@ -525,6 +525,7 @@ constexpr int kMaxWord = 32;
 constexpr int kMaxUnicodeSkip = 16;
 constexpr int kMaxPoints = 1638;
 constexpr int kMaxTwips = 31680; // 22 inches: the largest page RTF readers accept
+constexpr int kMaxEdge = 4000000; // a cell's edge: 64 cells of the largest width fit
 constexpr int kMaxShortText = 64;
 
 bool isLetter(char c)
@@ -679,7 +680,6 @@ private:
         const Dest parent = stack_.size() >= 2 ? stack_[stack_.size() - 2].dest : Dest::Text;
         stack_.pop_back();
         skipCount_ = 0;
-        groupClosedAfterParagraph_ = true;
         if (ending == Dest::Picture && parent != Dest::Picture)
             finishPicture();
         if (ending == Dest::FontTable && !fontName_.isEmpty())
@@ -905,7 +905,7 @@ private:
     {
         RtfParagraph p = std::move(cur_);
         cur_ = RtfParagraph{};
-        groupClosedAfterParagraph_ = false;
+        paragraphEndDepth_ = stack_.size();
         runState_ = CharState{};
         runState_.halfPoints = -1; // no run yet
         p.alignment = para_.alignment;
@@ -998,9 +998,10 @@ private:
     {
         flushBytes();
         // pandoc ends the last paragraph of a cell in a group of its own
-        // before the cell mark: no empty paragraph follows it then.
+        // before the cell mark: no empty paragraph follows it then. (Inside
+        // the same group, an empty last paragraph is one.)
         const bool cellEmpty = int(open_.size()) < level || open_[level - 1].cell.paragraphs.empty();
-        if (!cur_.runs.empty() || cellEmpty || !groupClosedAfterParagraph_)
+        if (!cur_.runs.empty() || cellEmpty || stack_.size() >= paragraphEndDepth_)
             finishParagraph(level);
         else
             cur_ = RtfParagraph{};
@@ -1629,7 +1630,7 @@ private:
             cellDef_ = CellDef{};
         } else if ((w == W::cellx)) {
             RowDef &def = rowDef();
-            cellDef_.right = std::clamp(v, -kMaxTwips, kMaxTwips);
+            cellDef_.right = std::clamp(v, -kMaxEdge, kMaxEdge);
             if (def.cells.size() < size_t(kRtfMaxCells))
                 def.cells.push_back(cellDef_);
             cellDef_ = CellDef{};
@@ -1640,7 +1641,7 @@ private:
         } else if ((w == W::clmrg)) {
             cellDef_.mergedWithLeft = true;
         } else if ((w == W::trleft)) {
-            rowDef().left = std::clamp(v, -kMaxTwips, kMaxTwips);
+            rowDef().left = std::clamp(v, -kMaxEdge, kMaxEdge);
         } else if ((w == W::trql)) {
             rowDef().alignment = 0;
         } else if ((w == W::trqr)) {
@@ -1803,7 +1804,7 @@ private:
 
     // The paragraph being read and its properties.
     RtfParagraph cur_;
-    bool groupClosedAfterParagraph_ = false;
+    size_t paragraphEndDepth_ = 0; // the nesting where the last paragraph ended
     CharState runState_{-1, -1};
     ParaState para_;
 

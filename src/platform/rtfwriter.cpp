@@ -30,6 +30,7 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kTextWidthTwips = 9360; // 6.5 inches: a page's text between its margins
 constexpr int kListIndentTwips = 360;
+constexpr double kMaxColumnTwips = 31680; // 22 inches
 
 QString familyOf(const QTextCharFormat &f, const QString &fallback)
 {
@@ -150,6 +151,7 @@ std::vector<int> columnEdgesOf(const QTextTable &table)
             widths[c] = l.rawValue() * kTwipsPerPixel;
         else if (l.type() == QTextLength::PercentageLength)
             widths[c] = l.rawValue() * kTextWidthTwips / 100;
+        widths[c] = std::clamp(widths[c], 0.0, kMaxColumnTwips);
         if (widths[c] > 0)
             fixed += widths[c];
         else
