@@ -72,6 +72,9 @@ struct RtfParagraph {
     int spaceBefore = 0, spaceAfter = 0;                  // twips
     int leftIndent = 0, rightIndent = 0, firstIndent = 0; // twips; the first line's is relative to the left
     RtfColor background;
+    // Tab stops: their places in twips, and their kinds (0 left, 1 right,
+    // 2 centre, 3 at the decimal point).
+    std::vector<std::pair<int, int>> tabs;
     // A paragraph that stands for a table: the index into RtfContent::tables
     // (its runs are empty), or -1.
     int table = -1;

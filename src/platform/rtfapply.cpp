@@ -214,6 +214,15 @@ private:
             bf.setBottomMargin(p.spaceAfter / kTwipsPerPixel);
         if (p.background)
             bf.setBackground(ToQColor(*p.background));
+        if (!p.tabs.empty()) {
+            static const QTextOption::TabType kinds[] = {QTextOption::LeftTab, QTextOption::RightTab,
+                                                         QTextOption::CenterTab, QTextOption::DelimiterTab};
+            QList<QTextOption::Tab> tabs;
+            for (const auto &[at, kind] : p.tabs)
+                tabs << QTextOption::Tab(at / kTwipsPerPixel, kinds[std::clamp(kind, 0, 3)],
+                                         kind == 3 ? QChar(u'.') : QChar());
+            bf.setTabPositions(tabs);
+        }
         if (fresh)
             cursor.setBlockFormat(bf);
         else

@@ -61,6 +61,8 @@ struct ParaState {
     RtfListLevel pnFormat;
     int sb = 0, sa = 0, li = 0, ri = 0, fi = 0;
     int shading = 0;
+    std::vector<std::pair<int, int>> tabs;
+    int tabKind = 0; // of the next tab stop
     bool intbl = false;
     int itap = -1; // nesting level of tables when given; -1 not given
 };
@@ -102,6 +104,11 @@ struct OpenTable {
 
 enum class Word : std::uint8_t {
     unknown,
+    tb,
+    tx,
+    tqdec,
+    tqc,
+    tqr,
     aftncn,
     aftnsep,
     aftnsepc,
@@ -326,6 +333,11 @@ private:
         Word word = W::unknown;
     };
     static constexpr std::pair<std::string_view, Word> kNames[] = {
+        {"tb", W::tb},
+        {"tx", W::tx},
+        {"tqdec", W::tqdec},
+        {"tqc", W::tqc},
+        {"tqr", W::tqr},
         {"aftncn", W::aftncn},
         {"aftnsep", W::aftnsep},
         {"aftnsepc", W::aftnsepc},
@@ -527,6 +539,7 @@ constexpr int kMaxPoints = 1638;
 constexpr int kMaxTwips = 31680; // 22 inches: the largest page RTF readers accept
 constexpr int kMaxEdge = 4000000; // a cell's edge: 64 cells of the largest width fit
 constexpr int kMaxShortText = 64;
+constexpr size_t kMaxTabs = 64;
 
 bool isLetter(char c)
 {
@@ -915,6 +928,7 @@ private:
         p.rightIndent = para_.ri;
         p.firstIndent = para_.fi;
         p.background = colorAt(para_.shading);
+        p.tabs = para_.tabs;
         assignList(p);
         if (inFootnote_) {
             if (footnotes_.size() < 100000)
@@ -1357,23 +1371,23 @@ private:
     bool destination(Group &g, Word w, bool star)
     {
         const Dest d = g.dest;
-        if ((w == W::fonttbl)) {
+        if (w == W::fonttbl) {
             g.dest = Dest::FontTable;
             return true;
         }
-        if ((w == W::colortbl)) {
+        if (w == W::colortbl) {
             g.dest = Dest::ColorTable;
             return true;
         }
-        if ((w == W::listtable)) {
+        if (w == W::listtable) {
             g.dest = Dest::ListTable;
             return true;
         }
-        if ((w == W::listoverridetable)) {
+        if (w == W::listoverridetable) {
             g.dest = Dest::ListOverrides;
             return true;
         }
-        if ((w == W::pict)) {
+        if (w == W::pict) {
             if (d == Dest::Text) {
                 g.dest = Dest::Picture;
                 picture_ = Picture{};
@@ -1382,7 +1396,7 @@ private:
             }
             return true;
         }
-        if ((w == W::pn)) {
+        if (w == W::pn) {
             g.dest = d == Dest::Text ? Dest::Numbering : Dest::Skip;
             return true;
         }
@@ -1391,34 +1405,34 @@ private:
             g.numberingTextAfter = (w == W::pntxta);
             return true;
         }
-        if ((w == W::footnote)) {
+        if (w == W::footnote) {
             if (d == Dest::Text && !inFootnote_)
                 beginFootnote();
             else
                 g.dest = Dest::Skip;
             return true;
         }
-        if ((w == W::fldinst)) {
+        if (w == W::fldinst) {
             g.dest = d == Dest::Text ? Dest::FieldInstruction : Dest::Skip;
             return true;
         }
-        if ((w == W::object)) {
+        if (w == W::object) {
             g.dest = d == Dest::Text ? Dest::Object : Dest::Skip;
             return true;
         }
-        if ((w == W::objclass)) {
+        if (w == W::objclass) {
             g.dest = d == Dest::Object ? Dest::ObjectClass : Dest::Skip;
             return true;
         }
-        if ((w == W::result)) { // what an embedded object shows
+        if (w == W::result) { // what an embedded object shows
             g.dest = d == Dest::Object ? Dest::Text : Dest::Skip;
             return true;
         }
-        if ((w == W::nesttableprops)) {
+        if (w == W::nesttableprops) {
             g.dest = d == Dest::Text ? Dest::TableProps : Dest::Skip;
             return true;
         }
-        if ((w == W::shppict)) // the picture of a shape: read its \pict
+        if (w == W::shppict) // the picture of a shape: read its \pict
             return true;
         static const struct {
             Word word;
@@ -1445,7 +1459,7 @@ private:
                 g.unkeptWhat = s.what;
                 return true;
             }
-        if ((w == W::leveltext)) {
+        if (w == W::leveltext) {
             g.dest = d == Dest::ListTable ? Dest::LevelText : Dest::Skip;
             levelText_.clear();
             return true;
@@ -1470,62 +1484,62 @@ private:
 
         switch (g.dest) {
         case Dest::Skip:
-            if ((w == W::bin))
+            if (w == W::bin)
                 binary(v, false);
             return;
         case Dest::Picture: pictureWord(w, v); return;
         case Dest::Numbering: numberingWord(w, v); return;
         case Dest::ListTable: listWord(w, v); return;
         case Dest::ListOverrides:
-            if ((w == W::listid))
+            if (w == W::listid)
                 overrideListId_ = v;
             else if ((w == W::ls) && overrides_.size() < 4096)
                 overrides_[v] = overrideListId_;
             return;
         case Dest::FontTable:
-            if ((w == W::f))
+            if (w == W::f)
                 fontNumber_ = v;
             else if ((w == W::fcharset) && fontNumber_ >= 0 && fontPages_.size() < 4096)
                 fontPages_[fontNumber_] = CodePageOfCharset(v);
             else if ((w == W::cpg) && fontNumber_ >= 0 && fontPages_.size() < 4096)
                 fontPages_[fontNumber_] = std::clamp(v, 0, 65535);
-            else if ((w == W::bin))
+            else if (w == W::bin)
                 binary(v, false);
-            else if ((w == W::u))
+            else if (w == W::u)
                 unicode(g, value.value_or(0));
             return;
         case Dest::ColorTable:
-            if ((w == W::red))
+            if (w == W::red)
                 red_ = std::clamp(v, 0, 255), colorSet_ = true;
-            else if ((w == W::green))
+            else if (w == W::green)
                 green_ = std::clamp(v, 0, 255), colorSet_ = true;
-            else if ((w == W::blue))
+            else if (w == W::blue)
                 blue_ = std::clamp(v, 0, 255), colorSet_ = true;
             return;
         case Dest::TableProps:
             tableWord(w, v);
             return;
         case Dest::Object:
-            if ((w == W::bin))
+            if (w == W::bin)
                 binary(v, false);
             return;
         case Dest::Text: break;
         default:
-            if ((w == W::u))
+            if (w == W::u)
                 unicode(g, value.value_or(0));
-            else if ((w == W::bin))
+            else if (w == W::bin)
                 binary(v, false);
-            else if ((w == W::uc))
+            else if (w == W::uc)
                 g.uc = std::clamp(v, 0, kMaxUnicodeSkip);
             return;
         }
 
         // The document's text and its formatting.
-        if ((w == W::bin)) {
+        if (w == W::bin) {
             binary(v, false);
             return;
         }
-        if ((w == W::u)) {
+        if (w == W::u) {
             unicode(g, value.value_or(0));
             return;
         }
@@ -1550,73 +1564,73 @@ private:
 
     void pictureWord(Word w, int v)
     {
-        if ((w == W::pngblip))
+        if (w == W::pngblip)
             picture_.kind = Picture::Png;
-        else if ((w == W::jpegblip))
+        else if (w == W::jpegblip)
             picture_.kind = Picture::Jpeg;
-        else if ((w == W::dibitmap))
+        else if (w == W::dibitmap)
             picture_.kind = Picture::Dib;
         else if ((w == W::wmetafile) || (w == W::emfblip) || (w == W::macpict) || (w == W::pmmetafile) || (w == W::wbitmap))
             picture_.kind = Picture::Metafile;
-        else if ((w == W::picwgoal))
+        else if (w == W::picwgoal)
             picture_.goalW = std::max(0, v);
-        else if ((w == W::pichgoal))
+        else if (w == W::pichgoal)
             picture_.goalH = std::max(0, v);
-        else if ((w == W::picw))
+        else if (w == W::picw)
             picture_.picW = std::clamp(v, 0, 100000);
-        else if ((w == W::pich))
+        else if (w == W::pich)
             picture_.picH = std::clamp(v, 0, 100000);
-        else if ((w == W::picscalex))
+        else if (w == W::picscalex)
             picture_.scaleX = v;
-        else if ((w == W::picscaley))
+        else if (w == W::picscaley)
             picture_.scaleY = v;
-        else if ((w == W::bin))
+        else if (w == W::bin)
             binary(v, true);
     }
 
     void numberingWord(Word w, int v)
     {
         RtfListLevel &f = para_.pnFormat;
-        if ((w == W::pnlvlblt)) {
+        if (w == W::pnlvlblt) {
             para_.pn = true;
             para_.pnLevel = 0;
             f.style = RtfListStyle::Bullet;
-        } else if ((w == W::pnlvlbody)) {
+        } else if (w == W::pnlvlbody) {
             para_.pn = true;
             para_.pnLevel = 0;
             if (isBulletStyle(f.style))
                 f.style = RtfListStyle::Decimal;
-        } else if ((w == W::pnlvl)) {
+        } else if (w == W::pnlvl) {
             para_.pn = true;
             para_.pnLevel = std::clamp(v - 1, 0, RtfList::kLevels - 1);
         } else if ((w == W::pndec) || (w == W::pnord) || (w == W::pncard) || (w == W::pnordt) || (w == W::pncardt))
             f.style = RtfListStyle::Decimal;
-        else if ((w == W::pnucltr))
+        else if (w == W::pnucltr)
             f.style = RtfListStyle::UpperAlpha;
-        else if ((w == W::pnlcltr))
+        else if (w == W::pnlcltr)
             f.style = RtfListStyle::LowerAlpha;
-        else if ((w == W::pnucrm))
+        else if (w == W::pnucrm)
             f.style = RtfListStyle::UpperRoman;
-        else if ((w == W::pnlcrm))
+        else if (w == W::pnlcrm)
             f.style = RtfListStyle::LowerRoman;
-        else if ((w == W::pnstart))
+        else if (w == W::pnstart)
             f.start = std::clamp(v, 0, 32767);
     }
 
     void listWord(Word w, int v)
     {
-        if ((w == W::list)) {
+        if (w == W::list) {
             listDef_ = RtfList{};
             listLevel_ = -1;
             listId_ = 0;
             listGroupDepth_ = stack_.size();
-        } else if ((w == W::listlevel)) {
+        } else if (w == W::listlevel) {
             listLevel_ = std::min(listLevel_ + 1, RtfList::kLevels - 1);
         } else if (listLevel_ >= 0 && ((w == W::levelnfc) || (w == W::levelnfcn))) {
             listDef_.levels[listLevel_].style = styleOfNumberFormat(v);
         } else if (listLevel_ >= 0 && (w == W::levelstartat)) {
             listDef_.levels[listLevel_].start = std::clamp(v, 0, 32767);
-        } else if ((w == W::listid)) {
+        } else if (w == W::listid) {
             listId_ = v;
         }
     }
@@ -1624,29 +1638,29 @@ private:
     // Row and cell definitions and the marks that end cells and rows.
     bool tableWord(Word w, int v)
     {
-        if ((w == W::trowd)) {
+        if (w == W::trowd) {
             rowDefLevel_ = top().dest == Dest::TableProps ? std::clamp(std::max(2, levelOfParagraph()), 2, kRtfMaxTableDepth) : 1;
             rowDef() = RowDef{};
             cellDef_ = CellDef{};
-        } else if ((w == W::cellx)) {
+        } else if (w == W::cellx) {
             RowDef &def = rowDef();
             cellDef_.right = std::clamp(v, -kMaxEdge, kMaxEdge);
             if (def.cells.size() < size_t(kRtfMaxCells))
                 def.cells.push_back(cellDef_);
             cellDef_ = CellDef{};
-        } else if ((w == W::clcbpat)) {
+        } else if (w == W::clcbpat) {
             cellDef_.shading = std::max(0, v);
-        } else if ((w == W::clvmrg)) {
+        } else if (w == W::clvmrg) {
             cellDef_.mergedWithAbove = true;
-        } else if ((w == W::clmrg)) {
+        } else if (w == W::clmrg) {
             cellDef_.mergedWithLeft = true;
-        } else if ((w == W::trleft)) {
+        } else if (w == W::trleft) {
             rowDef().left = std::clamp(v, -kMaxEdge, kMaxEdge);
-        } else if ((w == W::trql)) {
+        } else if (w == W::trql) {
             rowDef().alignment = 0;
-        } else if ((w == W::trqr)) {
+        } else if (w == W::trqr) {
             rowDef().alignment = 1;
-        } else if ((w == W::trqc)) {
+        } else if (w == W::trqc) {
             rowDef().alignment = 2;
         } else if (top().dest == Dest::TableProps) {
             if ((w == W::nestrow) && !inFootnote_)
@@ -1655,13 +1669,13 @@ private:
             put(u'\t');
         } else if (inFootnote_ && ((w == W::row) || (w == W::nestrow))) {
             paragraphEnd();
-        } else if ((w == W::cell)) {
+        } else if (w == W::cell) {
             endCell(1);
-        } else if ((w == W::nestcell)) {
+        } else if (w == W::nestcell) {
             endCell(std::max(2, levelOfParagraph()));
-        } else if ((w == W::row)) {
+        } else if (w == W::row) {
             endRowMark(1);
-        } else if ((w == W::nestrow)) {
+        } else if (w == W::nestrow) {
             endRowMark(std::max(2, levelOfParagraph()));
         } else {
             return false;
@@ -1674,35 +1688,46 @@ private:
         const auto twips = [&] { return std::clamp(v, -kMaxTwips, kMaxTwips); };
         if ((w == W::par) || (w == W::page) || (w == W::sect))
             paragraphEnd();
-        else if ((w == W::pard))
+        else if (w == W::pard)
             para_ = ParaState{};
-        else if ((w == W::ql))
+        else if (w == W::ql)
             para_.alignment = 0;
-        else if ((w == W::qr))
+        else if (w == W::qr)
             para_.alignment = 1;
-        else if ((w == W::qc))
+        else if (w == W::qc)
             para_.alignment = 2;
-        else if ((w == W::qj))
+        else if (w == W::qj)
             para_.alignment = 3;
-        else if ((w == W::ls))
+        else if (w == W::ls)
             para_.ls = std::max(0, v);
-        else if ((w == W::ilvl))
+        else if (w == W::ilvl)
             para_.ilvl = std::clamp(v, 0, RtfList::kLevels - 1);
-        else if ((w == W::sb))
+        else if (w == W::sb)
             para_.sb = std::clamp(v, 0, kMaxTwips);
-        else if ((w == W::sa))
+        else if (w == W::sa)
             para_.sa = std::clamp(v, 0, kMaxTwips);
         else if ((w == W::li) || (w == W::lin))
             para_.li = twips();
         else if ((w == W::ri) || (w == W::rin))
             para_.ri = twips();
-        else if ((w == W::fi))
+        else if (w == W::fi)
             para_.fi = twips();
-        else if ((w == W::cbpat))
+        else if (w == W::cbpat)
             para_.shading = std::max(0, v);
-        else if ((w == W::intbl))
+        else if (w == W::tqr)
+            para_.tabKind = 1;
+        else if (w == W::tqc)
+            para_.tabKind = 2;
+        else if (w == W::tqdec)
+            para_.tabKind = 3;
+        else if (w == W::tx || w == W::tb) {
+            if (para_.tabs.size() < kMaxTabs)
+                para_.tabs.emplace_back(std::clamp(v, 0, kMaxTwips), para_.tabKind);
+            para_.tabKind = 0;
+        }
+        else if (w == W::intbl)
             para_.intbl = true;
-        else if ((w == W::itap))
+        else if (w == W::itap)
             para_.itap = std::clamp(value.value_or(1), 0, kRtfMaxTableDepth);
         else
             return false;
@@ -1713,67 +1738,67 @@ private:
     {
         CharState &s = g.ch;
         const bool on = v != 0;
-        if ((w == W::line))
+        if (w == W::line)
             put(QChar::LineSeparator);
-        else if ((w == W::tab))
+        else if (w == W::tab)
             put(u'\t');
-        else if ((w == W::plain))
+        else if (w == W::plain)
             s = CharState{};
-        else if ((w == W::f))
+        else if (w == W::f)
             s.font = v;
-        else if ((w == W::deff))
+        else if (w == W::deff)
             defaultFont_ = v;
-        else if ((w == W::ansicpg))
+        else if (w == W::ansicpg)
             ansiPage_ = std::clamp(v, 0, 65535);
-        else if ((w == W::mac))
+        else if (w == W::mac)
             ansiPage_ = 10000;
-        else if ((w == W::pc))
+        else if (w == W::pc)
             ansiPage_ = 437;
-        else if ((w == W::pca))
+        else if (w == W::pca)
             ansiPage_ = 850;
-        else if ((w == W::fs))
+        else if (w == W::fs)
             s.halfPoints = std::clamp(v, 2, kMaxPoints * 2);
-        else if ((w == W::b))
+        else if (w == W::b)
             s.bold = on;
-        else if ((w == W::i))
+        else if (w == W::i)
             s.italic = on;
         else if ((w == W::ul) || (w == W::uld) || (w == W::uldb) || (w == W::ulw) || (w == W::uldash) || (w == W::ulth))
             s.underline = on;
-        else if ((w == W::ulnone))
+        else if (w == W::ulnone)
             s.underline = false;
         else if ((w == W::strike) || (w == W::striked))
             s.strike = on;
-        else if ((w == W::cf))
+        else if (w == W::cf)
             s.color = std::max(0, v);
         else if ((w == W::highlight) || (w == W::chcbpat) || (w == W::cb))
             s.background = std::max(0, v);
-        else if ((w == W::up))
+        else if (w == W::up)
             s.offsetTwips = std::clamp(value.value_or(6), 0, 3276) * 10;
-        else if ((w == W::dn))
+        else if (w == W::dn)
             s.offsetTwips = -std::clamp(value.value_or(6), 0, 3276) * 10;
-        else if ((w == W::super))
+        else if (w == W::super)
             s.offsetTwips = 60;
-        else if ((w == W::sub))
+        else if (w == W::sub)
             s.offsetTwips = -60;
-        else if ((w == W::nosupersub))
+        else if (w == W::nosupersub)
             s.offsetTwips = 0;
-        else if ((w == W::uc))
+        else if (w == W::uc)
             g.uc = std::clamp(v, 0, kMaxUnicodeSkip);
-        else if ((w == W::chftn))
+        else if (w == W::chftn)
             putText(QString::number(inFootnote_ ? footnoteNumber_ : footnoteCount_ + 1));
-        else if ((w == W::emdash))
+        else if (w == W::emdash)
             put(0x2014);
-        else if ((w == W::endash))
+        else if (w == W::endash)
             put(0x2013);
-        else if ((w == W::bullet))
+        else if (w == W::bullet)
             put(0x2022);
-        else if ((w == W::lquote))
+        else if (w == W::lquote)
             put(0x2018);
-        else if ((w == W::rquote))
+        else if (w == W::rquote)
             put(0x2019);
-        else if ((w == W::ldblquote))
+        else if (w == W::ldblquote)
             put(0x201C);
-        else if ((w == W::rdblquote))
+        else if (w == W::rdblquote)
             put(0x201D);
         else if ((w == W::emspace) || (w == W::enspace) || (w == W::qmspace))
             put(u' ');

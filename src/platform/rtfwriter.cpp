@@ -447,6 +447,11 @@ private:
         twipsWord("ri", bf.rightMargin());
         if (const auto color = brushColor(bf, QTextFormat::BackgroundBrush))
             out_ += "\\cbpat" + QByteArray::number(colorIndex(*color));
+        for (const QTextOption::Tab &tab : bf.tabPositions()) {
+            static const char *const kinds[] = {"", "\\tqr", "\\tqc", "\\tqdec"};
+            out_ += kinds[std::clamp(int(tab.type), 0, 3)];
+            out_ += "\\tx" + QByteArray::number(std::max(0, twipsOf(tab.position)));
+        }
         pendingSpace_ = true;
         if (QTextList *list = block.textList()) {
             listParagraph(*list);

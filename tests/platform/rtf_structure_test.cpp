@@ -276,10 +276,10 @@ TEST(RtfTables, HtmlListsAndTablesAreWrittenAsRtfListsAndTables)
     EXPECT_EQ(outline(back), expected) << rtf.constData();
 }
 
-TEST(RtfFormatting, HighlightShadingSpacingAndIndentsReadBack)
+TEST(RtfFormatting, HighlightShadingSpacingIndentsAndTabsReadBack)
 {
     const char *rtf = "{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;\\red0\\green255\\blue0;}"
-                      "\\pard\\sb240\\sa120\\li720\\ri360\\fi-360 a {\\highlight1 marked} {\\chcbpat2 shaded} word\\par"
+                      "\\pard\\sb240\\sa120\\li720\\ri360\\fi-360\\tx360\\tqr\\tx2880 a {\\highlight1 marked} {\\chcbpat2 shaded} word\\par"
                       "\\pard\\cbpat2 paragraph shading\\par}";
     QTextDocument doc;
     open(rtf, doc);
@@ -291,6 +291,9 @@ TEST(RtfFormatting, HighlightShadingSpacingAndIndentsReadBack)
         EXPECT_EQ(f.leftMargin(), 48);
         EXPECT_EQ(f.rightMargin(), 24);
         EXPECT_EQ(f.textIndent(), -24);
+        const QList<QTextOption::Tab> tabs = {QTextOption::Tab(24, QTextOption::LeftTab),
+                                              QTextOption::Tab(192, QTextOption::RightTab)};
+        EXPECT_EQ(f.tabPositions(), tabs);
         EXPECT_EQ(lineOf(first), QStringLiteral("a marked shaded word (marked marked #ffff00) (marked shaded #00ff00)"));
         EXPECT_EQ(first.next().blockFormat().background().color(), QColor(0, 255, 0));
     };
