@@ -509,8 +509,11 @@ private:
         flag(f.strike, strike_, "strike", "strike0");
         if (f.color != color_)
             control("cf", color_ = f.color);
-        if (f.background != background_)
+        if (f.background != background_) {
+            // Word reads the highlight, other word processors the shading.
             control("highlight", background_ = f.background);
+            control("chcbpat", f.background);
+        }
         if (f.offset != offset_) {
             offset_ = f.offset;
             if (f.offset > 0)

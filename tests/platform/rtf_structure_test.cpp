@@ -298,6 +298,9 @@ TEST(RtfFormatting, HighlightShadingSpacingIndentsAndTabsReadBack)
         EXPECT_EQ(first.next().blockFormat().background().color(), QColor(0, 255, 0));
     };
     check(doc);
+    // Highlight goes out in the forms both Word and other word processors read.
+    const QByteArray written = vb::WriteRtf(doc);
+    EXPECT_TRUE(written.contains("\\highlight1\\chcbpat1 marked")) << written.constData();
     QTextDocument back;
     reopen(doc, back);
     check(back);
