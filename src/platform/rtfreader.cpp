@@ -1177,7 +1177,7 @@ private:
                 f.style = RtfListStyle::Decimal;
         } else if (w == W::pnlvl) {
             para_.pn = true;
-            para_.pnLevel = std::clamp(v - 1, 0, RtfList::kLevels - 1);
+            para_.pnLevel = std::clamp(v, 1, RtfList::kLevels) - 1;
         } else if ((w == W::pndec) || (w == W::pnord) || (w == W::pncard) || (w == W::pnordt) || (w == W::pncardt))
             f.style = RtfListStyle::Decimal;
         else if (w == W::pnucltr)

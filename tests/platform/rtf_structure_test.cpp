@@ -197,8 +197,10 @@ TEST(RtfLists, OlderParagraphNumberingStaysNumbered)
         "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li720 a bullet\\par"
         "\\pard{\\*\\pn\\pnlvl2\\pnlcltr{\\pntxtb (}{\\pntxta )}}letter\\par"
         "\\pard plain\\par"
+        "\\pard{\\*\\pn\\pnlvl-2147483648\\pnucrm{\\pntxta .}}lowest level\\par"
         "}";
-    expectOutline(rtf, {"[1.] one", "[2.] one more", "[disc] a bullet", ">[(a)] letter", "plain", ""});
+    expectOutline(rtf, {"[1.] one", "[2.] one more", "[disc] a bullet", ">[(a)] letter", "plain", "[I.] lowest level",
+                        ""});
 }
 
 TEST(RtfTables, TablesInTheFormsOfWordProcessorsAndPandoc)
