@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
@@ -411,6 +412,7 @@ std::optional<RichTextBox::LoadedFile> RichTextBox::ReadFile(const QString &path
         if (!parsed.ok)
             return fail(parsed.error);
         file.rtf = std::move(parsed.content);
+        file.unkept = std::move(parsed.unkept);
     } else {
         std::optional<QString> text = DecodePlainText(bytes.bytes);
         if (!text)
@@ -511,6 +513,26 @@ void RichTextBox::InsertImage(const QImage &image)
     f.setWidth(image.width());
     f.setHeight(image.height());
     textCursor().insertImage(f);
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return (source && source->hasImage()) || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    // A picture copied from a program comes with text or HTML that only
+    // names it (a file or a web address the document cannot keep): the
+    // picture itself goes in.
+    if (source && source->hasImage() && !source->hasFormat(QStringLiteral("application/vnd.qt.richtext.fragment"))) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        if (!image.isNull()) {
+            InsertImage(image);
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 } // namespace vb

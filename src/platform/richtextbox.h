@@ -77,6 +77,8 @@ public:
         FileType type = rtfText;
         QString text;
         RtfContent rtf;
+        // What an RTF file holds that the box cannot keep, in words (see RtfParseResult).
+        QStringList unkept;
     };
     static std::optional<LoadedFile> ReadFile(const QString &path, FileType type, QString *error);
     // Replaces the document with a file read (no undo back to the old one).
@@ -91,6 +93,11 @@ public:
     void SetViewMode(int mode);
     // Inserts a picture at the caret as part of the document.
     void InsertImage(const QImage &image);
+
+protected:
+    // Pictures on the clipboard (a PNG, a bitmap) paste as pictures of the document.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 signals:
     // The text or its formatting changed.

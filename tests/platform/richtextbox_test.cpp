@@ -3,8 +3,15 @@
 
 #include "platform/richtextbox.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 TEST(RichTextBox, MixedSelectionsReadAsNothing)
@@ -76,4 +83,62 @@ TEST(RichTextBox, AFileThatCannotBeReadChangesNothing)
     other.selectAll();
     EXPECT_EQ(other.SelItalic(), true);
     EXPECT_FALSE(other.CanUndo());
+}
+
+TEST(RichTextBox, PicturesFromTheClipboardPasteAndAreSaved)
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    // As a graph window's Copy Graph leaves it, and as a web browser does
+    // (the picture with HTML that only names it).
+    auto *withHtml = new QMimeData;
+    withHtml->setImageData(picture);
+    withHtml->setHtml(QStringLiteral("<img src=\"https://example.invalid/a.png\">"));
+    QMimeData *sources[] = {nullptr, withHtml};
+    for (QMimeData *source : sources) {
+        if (source)
+            QGuiApplication::clipboard()->setMimeData(source);
+        else
+            QGuiApplication::clipboard()->setImage(picture);
+        vb::RichTextBox box;
+        box.SetText(QStringLiteral("ab"));
+        box.SetSelStart(1);
+        ASSERT_TRUE(box.CanPaste());
+        box.paste();
+        EXPECT_EQ(box.Text(), QStringLiteral("a\uFFFCb"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.rtf");
+        QString error;
+        ASSERT_TRUE(box.SaveFile(path, vb::RichTextBox::rtfRTF, &error)) << error.toStdString();
+        vb::RichTextBox other;
+        ASSERT_TRUE(other.LoadFile(path, vb::RichTextBox::rtfRTF, &error)) << error.toStdString();
+        EXPECT_EQ(other.Text(), QStringLiteral("a\uFFFCb"));
+        QImage read;
+        for (auto it = other.document()->begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                read = other.document()
+                           ->resource(QTextDocument::ImageResource,
+                                      QUrl(it.fragment().charFormat().toImageFormat().name()))
+                           .value<QImage>();
+        ASSERT_EQ(read.size(), picture.size());
+        EXPECT_EQ(read.pixelColor(2, 2), QColor(Qt::blue));
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(RichTextBox, ReadingTellsWhatAFileHoldsThatCannotBeKept)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("linked.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt here}}"
+            "{\\object{\\*\\objclass Paint.Picture}{\\result x}}\\par}");
+    f.close();
+    QString error;
+    const auto file = vb::RichTextBox::ReadFile(f.fileName(), vb::RichTextBox::rtfRTF, &error);
+    ASSERT_TRUE(file) << error.toStdString();
+    EXPECT_EQ(file->unkept, (QStringList{"a field (HYPERLINK)", "an embedded object (Paint.Picture)"}));
+    const auto plain = vb::RichTextBox::ReadFile(f.fileName(), vb::RichTextBox::rtfText, &error);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->unkept.isEmpty());
 }
