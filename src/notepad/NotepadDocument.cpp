@@ -42,38 +42,21 @@ qsizetype longestParagraph(const vb::RtfContent &content)
 
 std::optional<File> Read(const QString &path, QString *error)
 {
-    const auto fail = [&](const QString &reason) -> std::optional<File> {
-        if (error)
-            *error = reason;
+    const bool rtf = NotepadRules::IsRtfName(path);
+    std::optional<File> file =
+        vb::RichTextBox::ReadFile(path, rtf ? vb::RichTextBox::rtfRTF : vb::RichTextBox::rtfText, error);
+    if (!file)
         return std::nullopt;
-    };
-    const vb::FileBytes bytes = vb::ReadDocumentFile(path);
-    if (!bytes.ok)
-        return fail(bytes.error);
-    File file;
-    qsizetype longest = 0;
-    if (NotepadRules::IsRtfName(path)) {
-        vb::RtfParseResult parsed = vb::ParseRtf(bytes.bytes);
-        if (!parsed.ok)
-            return fail(parsed.error);
-        file.content.type = vb::RichTextBox::rtfRTF;
-        file.content.rtf = std::move(parsed.content);
-        file.unkept = parsed.unkept;
-        for (const QString &item : unkeptForTests())
-            if (!file.unkept.contains(item))
-                file.unkept << item;
-        longest = longestParagraph(file.content.rtf);
-    } else {
-        std::optional<QString> text = vb::DecodePlainText(bytes.bytes, &file.form);
-        if (!text)
-            return fail(QStringLiteral("It is not a text file (it holds binary data)."));
-        file.content.type = vb::RichTextBox::rtfText;
-        file.content.text = std::move(*text);
-        longest = longestLine(file.content.text);
+    for (const QString &item : unkeptForTests())
+        if (rtf && !file->unkept.contains(item))
+            file->unkept << item;
+    const qsizetype longest = rtf ? longestParagraph(file->rtf) : longestLine(file->text);
+    if (longest > kMaxParagraphChars) {
+        if (error)
+            *error = QStringLiteral("It holds a line of more than %1 characters, longer than Scrivel can show.")
+                         .arg(QLocale(QLocale::English).toString(kMaxParagraphChars));
+        return std::nullopt;
     }
-    if (longest > kMaxParagraphChars)
-        return fail(QStringLiteral("It holds a line of more than %1 characters, longer than Scrivel can show.")
-                        .arg(QLocale(QLocale::English).toString(kMaxParagraphChars)));
     return file;
 }
 

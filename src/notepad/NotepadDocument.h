@@ -13,11 +13,9 @@
 
 namespace NotepadDocument {
 
-struct File {
-    vb::RichTextBox::LoadedFile content;
-    vb::TextForm form;  // plain text: how the file was written
-    QStringList unkept; // RTF: what it holds that cannot be kept, in words
-};
+// The file's content with its plain-text form and, for RTF, what it holds
+// that cannot be kept.
+using File = vb::RichTextBox::LoadedFile;
 
 // The longest paragraph (line) the notepad shows: laying out a longer one
 // would keep the window from answering for seconds.

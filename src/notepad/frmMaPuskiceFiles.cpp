@@ -65,7 +65,7 @@ std::optional<NotepadDocument::File> frmMaPuskice::ReadForShowing(const QString 
 
 void frmMaPuskice::ShowDocument(const NotepadDocument::File &file, const QString &path)
 {
-    rtbp->ShowFile(file.content);
+    rtbp->ShowFile(file);
     docForm_ = file.form;
     unkept_ = file.unkept;
     unkeptPath_ = path;

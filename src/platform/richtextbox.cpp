@@ -414,7 +414,7 @@ std::optional<RichTextBox::LoadedFile> RichTextBox::ReadFile(const QString &path
         file.rtf = std::move(parsed.content);
         file.unkept = std::move(parsed.unkept);
     } else {
-        std::optional<QString> text = DecodePlainText(bytes.bytes);
+        std::optional<QString> text = DecodePlainText(bytes.bytes, &file.form);
         if (!text)
             return fail(QStringLiteral("It is not a text file (it holds binary data)."));
         file.text = std::move(*text);
@@ -515,9 +515,35 @@ void RichTextBox::InsertImage(const QImage &image)
     textCursor().insertImage(f);
 }
 
+namespace {
+
+// The picture a clipboard entry carries: Qt's own image, or the encoded bytes
+// of a picture format another program put there.
+QImage pictureOf(const QMimeData *source)
+{
+    if (!source)
+        return {};
+    if (source->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        if (!image.isNull())
+            return image;
+    }
+    for (const char *type : {"image/png", "image/jpeg", "image/bmp", "image/gif"}) {
+        const QString format = QString::fromLatin1(type);
+        if (source->hasFormat(format)) {
+            const QImage image = QImage::fromData(source->data(format));
+            if (!image.isNull())
+                return image;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
 {
-    return (source && source->hasImage()) || QTextEdit::canInsertFromMimeData(source);
+    return !pictureOf(source).isNull() || QTextEdit::canInsertFromMimeData(source);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
@@ -525,8 +551,8 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     // A picture copied from a program comes with text or HTML that only
     // names it (a file or a web address the document cannot keep): the
     // picture itself goes in.
-    if (source && source->hasImage() && !source->hasFormat(QStringLiteral("application/vnd.qt.richtext.fragment"))) {
-        const QImage image = qvariant_cast<QImage>(source->imageData());
+    if (source && !source->hasFormat(QStringLiteral("application/vnd.qt.richtext.fragment"))) {
+        const QImage image = pictureOf(source);
         if (!image.isNull()) {
             InsertImage(image);
             return;

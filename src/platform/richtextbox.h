@@ -9,6 +9,7 @@
 // for each line end.
 
 #include "platform/rtf.h"
+#include "platform/textfile.h"
 
 #include <QImage>
 #include <QTextEdit>
@@ -79,6 +80,8 @@ public:
         RtfContent rtf;
         // What an RTF file holds that the box cannot keep, in words (see RtfParseResult).
         QStringList unkept;
+        // How a plain-text file was written (encoding and line end), to write it back alike.
+        TextForm form;
     };
     static std::optional<LoadedFile> ReadFile(const QString &path, FileType type, QString *error);
     // Replaces the document with a file read (no undo back to the old one).

@@ -223,11 +223,15 @@ private:
                                          kind == 3 ? QChar(u'.') : QChar());
             bf.setTabPositions(tabs);
         }
-        if (fresh)
+        const bool listed = p.list >= 0 && size_t(p.list) < content_.lists.size();
+        if (fresh) {
             cursor.setBlockFormat(bf);
-        else
-            cursor.insertBlock(bf, lastFormat_);
-        if (p.list >= 0 && size_t(p.list) < content_.lists.size())
+            if (listed && !firstInCell)
+                cursor.setBlockCharFormat(markerFormat(p));
+        } else {
+            cursor.insertBlock(bf, listed ? markerFormat(p) : lastFormat_);
+        }
+        if (listed)
             addToList(cursor, p);
         for (const RtfRun &r : p.runs) {
             if (!lastRun_ || !r.sameFormat(*lastRun_)) {
@@ -242,6 +246,18 @@ private:
         }
         if (p.runs.empty() && !firstInCell)
             cursor.setBlockCharFormat(lastFormat_);
+    }
+
+    // A list item's marker is drawn in its paragraph's character format: the
+    // format its text starts in, never raised or lowered (and never what the
+    // paragraph before ended with).
+    QTextCharFormat markerFormat(const RtfParagraph &p)
+    {
+        QTextCharFormat format = p.runs.empty() ? lastFormat_ : formatFor(p.runs.front());
+        format.setProperty(kCharOffsetTwipsProperty, 0);
+        format.setBaselineOffset(0);
+        format.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        return format;
     }
 
     // The character format of a run: documents use a handful of formats

@@ -193,8 +193,6 @@ TEST_F(NotepadTest, PasteFollowsTheClipboardAndCtrlVPastesAPicture)
     QImage graph(40, 30, QImage::Format_RGB32);
     graph.fill(Qt::red);
     modCopypbox::CopyPictureToClipboard(graph);
-    if (!Box().CanPaste())
-        GTEST_SKIP() << "the rich-text box does not take pictures from the clipboard yet";
     EXPECT_TRUE(Pad().mnuEditPaste->isEnabled());
     EXPECT_TRUE(Pad().Key("Paste")->isEnabled());
     Pad().show();

@@ -264,18 +264,15 @@ TEST_F(NotepadTest, AFileWithContentThatCannotBeKeptIsSavedOverOnlyAfterAQuestio
     EXPECT_EQ(Dialogs().messageCount(), shown + 2);
 }
 
-// Passes once the RTF reader reports objects and fields it cannot keep.
 TEST_F(NotepadTest, ObjectsAndFieldsTheReaderCannotKeepAreNamedWhenOpened)
 {
     const QByteArray rtf = "{\\rtf1\\ansi A {\\object\\objemb {\\*\\objclass Paint}{\\*\\objdata 0102}} "
                            "B {\\field{\\*\\fldinst { SEQ Table }}{\\fldrslt 1}} C\\par}";
-    if (vb::ParseRtf(rtf).unkept.isEmpty())
-        GTEST_SKIP() << "the RTF reader does not report what it cannot keep yet";
     const QString path = WriteFile(QStringLiteral("objects.rtf"), rtf);
     Dialogs().answerOpen(path).answerMsg(vb::vbOK);
     Pad().mnuOpen_Click();
     EXPECT_TRUE(Dialogs().lastMessage().startsWith(
-        QStringLiteral("objects.rtf contains content Scrivel cannot keep: ")));
+        QStringLiteral("objects.rtf contains content Scrivel cannot keep: an embedded object (Paint), a field (SEQ)")));
     Type(QStringLiteral("x"));
     Dialogs().answerMsg(vb::vbNo);
     EXPECT_FALSE(Pad().mnuSave_Click());

@@ -500,3 +500,25 @@ TEST(RtfDocuments, WordProcessorAndPandocDocumentsKeepTheirStructure)
         EXPECT_EQ(parsed.unkept, QStringList{"footnotes (kept as text at the end of the document)"});
     }
 }
+
+TEST(RtfLists, AMarkerAfterASuperscriptParagraphIsFullSize)
+{
+    // The marker is drawn in its paragraph's own character format, never in
+    // what the paragraph before ended with.
+    const char *rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 x{\\super 2}\\par"
+                      "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 item\\par}";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "read" : "written and read back");
+        QTextDocument doc;
+        open(rtf, doc);
+        QTextDocument back;
+        if (round == 1)
+            reopen(doc, back);
+        const QTextDocument &d = round == 0 ? doc : back;
+        const QTextBlock item = d.firstBlock().next();
+        ASSERT_NE(item.textList(), nullptr);
+        EXPECT_EQ(item.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+        EXPECT_EQ(item.charFormat().property(vb::kCharOffsetTwipsProperty).toInt(), 0);
+        EXPECT_DOUBLE_EQ(item.charFormat().fontPointSize(), 10);
+    }
+}
