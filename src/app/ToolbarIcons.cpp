@@ -1,5 +1,7 @@
 #include "ToolbarIcons.h"
 
+#include "platform/drawnicon.h"
+
 #include <QFont>
 #include <algorithm>
 #include <QHash>
@@ -12,24 +14,14 @@
 
 namespace {
 
-// Every picture is drawn on a 24 by 24 canvas and scaled to the wanted size.
-constexpr double kCanvas = 24.0;
-
-const QColor ink(0x2d, 0x37, 0x48);
-const QColor blue(0x2b, 0x6c, 0xb0);
-const QColor lightBlue(0xbe, 0xe3, 0xf8);
-const QColor red(0xc5, 0x30, 0x30);
-const QColor green(0x2f, 0x85, 0x5a);
-const QColor orange(0xdd, 0x6b, 0x20);
-const QColor paper(0xff, 0xff, 0xff);
-const QColor grey(0x71, 0x80, 0x96);
-const QColor lightGrey(0xcb, 0xd5, 0xe0);
+using namespace vb::palette;
+constexpr double kCanvas = vb::kIconCanvas;
 
 using Painter = std::function<void(QPainter &)>;
 
 QPen pen(const QColor &c, double width = 1.5)
 {
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return vb::IconPen(c, width);
 }
 
 // A curve y = f(x) through the box, x and y in canvas units.
@@ -413,25 +405,6 @@ const QHash<QString, Painter> &painters()
     return table;
 }
 
-QPixmap render(const Painter &paint, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kCanvas, size / kCanvas);
-    paint(p);
-    return pixmap;
-}
-
-QIcon iconOf(const Painter &paint)
-{
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 40, 48, 64})
-        icon.addPixmap(render(paint, size));
-    return icon;
-}
-
 void programPicture(QPainter &p)
 {
     QLinearGradient fill(0, 0, 0, 24);
@@ -455,12 +428,12 @@ QIcon ToolbarIcon(const QString &key)
 {
     const auto &table = painters();
     const auto it = table.constFind(key);
-    return it == table.constEnd() ? QIcon() : iconOf(*it);
+    return it == table.constEnd() ? QIcon() : vb::DrawnIcon(*it);
 }
 
 QIcon ProgramIcon()
 {
-    return iconOf(programPicture);
+    return vb::DrawnIcon(programPicture);
 }
 
 QPixmap AboutPicture(int width, int height)

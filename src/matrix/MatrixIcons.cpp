@@ -1,5 +1,7 @@
 #include "matrix/MatrixIcons.h"
 
+#include "platform/drawnicon.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,20 +12,12 @@
 
 namespace {
 
-// Pictures are drawn on a 24 by 24 canvas and scaled to each size asked for.
-constexpr double kCanvas = 24.0;
-
-const QColor ink(0x2d, 0x37, 0x48);
-const QColor blue(0x2b, 0x6c, 0xb0);
-const QColor orange(0xdd, 0x6b, 0x20);
-const QColor green(0x2f, 0x85, 0x5a);
-const QColor red(0xc5, 0x30, 0x30);
-const QColor paper(0xff, 0xff, 0xff);
-const QColor shade(0xe2, 0xe8, 0xf0);
+using namespace vb::palette;
+constexpr double kCanvas = vb::kIconCanvas;
 
 QPen stroke(const QColor &c, double width = 1.5)
 {
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return vb::IconPen(c, width);
 }
 
 // The brackets of a matrix around the box.
@@ -226,27 +220,13 @@ const Picture kPictures[] = {
     {"TabS", [](QPainter &p) { named(p, QStringLiteral("S"), green); }},
 };
 
-QPixmap drawn(void (*draw)(QPainter &), int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kCanvas, size / kCanvas);
-    draw(p);
-    return pixmap;
-}
-
 } // namespace
 
 QIcon MatrixIcon(const QString &key)
 {
     const auto *picture = std::find_if(std::begin(kPictures), std::end(kPictures),
                                        [&key](const Picture &entry) { return key == QLatin1String(entry.key); });
-    QIcon icon;
     if (picture == std::end(kPictures))
-        return icon;
-    for (int size : {16, 20, 24, 32, 48})
-        icon.addPixmap(drawn(picture->draw, size));
-    return icon;
+        return QIcon();
+    return vb::DrawnIcon(picture->draw);
 }
