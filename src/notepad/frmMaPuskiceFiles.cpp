@@ -75,7 +75,7 @@ void frmMaPuskice::SayWhatCannotBeKept()
 {
     if (!unkept_.isEmpty())
         vb::MsgBox(NotepadDocument::UnkeptContentText(QFileInfo(unkeptPath_).fileName(), unkept_) +
-                       QStringLiteral("\nIt is left out here, and Scrivel asks before saving over this file."),
+                       QStringLiteral("\nIt is not kept as it was, and Scrivel asks before saving over this file."),
                    vb::vbExclamation, QStringLiteral("Scrivel"));
 }
 
