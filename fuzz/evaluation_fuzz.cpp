@@ -26,15 +26,9 @@
 namespace {
 
 // Answers every message box with OK.
-class AnswerOk final : public vb::DialogResponder {
+class AnswerOk final : public vb::UnattendedResponder {
 public:
     int msgBox(const QString &, int, const QString &) override { return vb::vbOK; }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> openFile(const vb::FileDialogRequest &) override { return {}; }
-    std::optional<QString> saveFile(const vb::FileDialogRequest &) override { return {}; }
-    std::optional<std::uint32_t> color(std::uint32_t, const QString &) override { return {}; }
-    std::optional<vb::FontChoice> font(const vb::FontChoice &) override { return {}; }
-    bool printSetup() override { return false; }
 };
 
 // A graph window's power fields: the design values ("1", "1"), or those a

@@ -64,18 +64,12 @@ void FlushDeletes()
 
 // Answers the history hand-over's question Yes and the notepad's question
 // about the previous document No.
-class HandOverAnswers : public vb::DialogResponder {
+class HandOverAnswers : public vb::UnattendedResponder {
 public:
     int msgBox(const QString &, int buttons, const QString &) override
     {
         return (buttons & 7) == vb::vbYesNoCancel ? vb::vbNo : vb::vbYes;
     }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> openFile(const vb::FileDialogRequest &) override { return {}; }
-    std::optional<QString> saveFile(const vb::FileDialogRequest &) override { return {}; }
-    std::optional<std::uint32_t> color(std::uint32_t, const QString &) override { return {}; }
-    std::optional<vb::FontChoice> font(const vb::FontChoice &) override { return {}; }
-    bool printSetup() override { return false; }
 };
 
 // Start-up: the frame loaded and shown, its first graph window painted.

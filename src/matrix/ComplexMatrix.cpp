@@ -134,6 +134,16 @@ void ComplexMatrix::KillCplxNr()
     cellRows_ = cellCols_ = 0;
 }
 
+ComplexMatrix ComplexMatrix::Empty(const QString &name, int rows, int cols)
+{
+    ComplexMatrix m;
+    m.setName(name);
+    m.setRows(static_cast<std::int16_t>(rows));
+    m.setCols(static_cast<std::int16_t>(cols));
+    m.InitMatrix();
+    return m;
+}
+
 void ComplexMatrix::InitMatrix()
 {
     complex_ = true;

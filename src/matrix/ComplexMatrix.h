@@ -93,6 +93,8 @@ public:
     void KillCplxNr();
     // Complex, Square, new empty cells and a determinant of 1.
     void InitMatrix();
+    // A matrix of that name and size, initialised, with empty cells.
+    static ComplexMatrix Empty(const QString &name, int rows, int cols);
 
     // The cell itself: its text as shown and its full-precision value.
     const ComplexNumber &Cell(int row, int col) const;

@@ -15,17 +15,6 @@ namespace {
 
 const QString kOverflowText = QStringLiteral(" cannot be computed: a result is too large for a number.");
 
-// A matrix of that name and size, without values: what the operand check reads.
-ComplexMatrix sizedLike(const QString &name, int rows, int cols)
-{
-    ComplexMatrix m;
-    m.setName(name);
-    m.setRows(static_cast<std::int16_t>(rows));
-    m.setCols(static_cast<std::int16_t>(cols));
-    m.InitMatrix();
-    return m;
-}
-
 } // namespace
 
 MatrixCalculator::MatrixCalculator()
@@ -358,8 +347,9 @@ bool MatrixCalculator::OperandGridsFitTheirMatrices()
         && colsB == MatB.Cols())
         return true;
     // The grids' own sizes are what the user sees: say what is wrong with them.
-    const modMSGridRoutines::MatrixError error = modMSGridRoutines::ValidateOperands(
-        sizedLike(MatA.Name(), grdGrid1.Rows(), grdGrid1.Cols()), sizedLike(MatB.Name(), rowsB, colsB), op);
+    const modMSGridRoutines::MatrixError error =
+        modMSGridRoutines::ValidateOperands(ComplexMatrix::Empty(MatA.Name(), grdGrid1.Rows(), grdGrid1.Cols()),
+                                            ComplexMatrix::Empty(MatB.Name(), rowsB, colsB), op);
     if (error.code != 0)
         ShowMatrixError(error);
     else
@@ -378,7 +368,8 @@ bool MatrixCalculator::FitsRightHandSide(const CellGrid &column)
 {
     const int order = SystemOrder();
     const modMSGridRoutines::MatrixError error = modMSGridRoutines::ValidateOperands(
-        sizedLike(NameA(), order, order), sizedLike(QStringLiteral("Matrix_F"), column.Rows(), column.Cols()), 7);
+        ComplexMatrix::Empty(NameA(), order, order),
+        ComplexMatrix::Empty(QStringLiteral("Matrix_F"), column.Rows(), column.Cols()), 7);
     if (error.code == 0)
         return true;
     ShowMatrixError(error);

@@ -105,6 +105,19 @@ public:
     virtual bool print(int lastPage) { (void)lastPage; return printSetup(); }
 };
 
+// A responder for a program run without anyone at the screen (benchmarks,
+// fuzz targets): it answers message boxes as the subclass says and cancels
+// every other dialog.
+class UnattendedResponder : public DialogResponder {
+public:
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> openFile(const FileDialogRequest &) override { return {}; }
+    std::optional<QString> saveFile(const FileDialogRequest &) override { return {}; }
+    std::optional<std::uint32_t> color(std::uint32_t, const QString &) override { return {}; }
+    std::optional<FontChoice> font(const FontChoice &) override { return {}; }
+    bool printSetup() override { return false; }
+};
+
 // The responder in use; nullptr restores the real dialogs.
 void SetDialogResponder(DialogResponder *responder);
 DialogResponder *CurrentDialogResponder();

@@ -58,12 +58,7 @@ inline ComplexMatrix matrixOf(const QString &name, const CellTexts &rows)
 // An initialised matrix of empty cells.
 inline ComplexMatrix emptyMatrix(int rows, int cols, const QString &name = {})
 {
-    ComplexMatrix m;
-    m.setName(name);
-    m.setRows(static_cast<std::int16_t>(rows));
-    m.setCols(static_cast<std::int16_t>(cols));
-    m.InitMatrix();
-    return m;
+    return ComplexMatrix::Empty(name, rows, cols);
 }
 
 // The texts the grids would show (each cell's blank-free text).
