@@ -273,8 +273,7 @@ void frmMain::mnued2_Click()
     if (vb::MsgBox(QStringLiteral("Clear graphs and equation lists?"), vb::vbOKCancel | vb::vbExclamation,
                    QStringLiteral("Clear All")) != vb::vbOK)
         return;
-    w->ClearGraph(true);
-    w->KolkoFunkc = 0;
+    w->ClearDrawings(true);
 }
 
 void frmMain::mnued3_Click()
@@ -282,8 +281,7 @@ void frmMain::mnued3_Click()
     frmFunc *w = ActiveForm();
     if (!w)
         return;
-    w->ClearGraph(false);
-    w->KolkoFunkc = 0;
+    w->ClearDrawings(false);
     w->Zezaj = false;
 }
 
@@ -539,11 +537,9 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("Color") || key == QLatin1String("Move") || key == QLatin1String("Zoom")) {
         w->Zezaj = false; // the faces run no command
     } else if (key == QLatin1String("ClearG")) {
-        TryStep([&] { w->ClearGraph(false); });
-        if (w) {
-            w->KolkoFunkc = 0;
+        TryStep([&] { w->ClearDrawings(false); });
+        if (w)
             w->Zezaj = false;
-        }
     }
     TryStep([&] {
         if (w && w->Zezaj)

@@ -265,6 +265,10 @@ public:
     // Clears the drawing and draws an empty coordinate system; with all also
     // the formula lists and inputs, the value table and the caption.
     void ClearGraph(bool all);
+    // The clear of the frame's commands: ClearGraph and no function drawn
+    // any more. While a drawing or a table of the window runs, that step is
+    // stopped and the clear follows once it has ended.
+    void ClearDrawings(bool all);
     // Leaves the drawing area blank, without the coordinate system.
     void Clearwith();
     // Draws the coordinate system over the current picture.
@@ -629,6 +633,11 @@ private:
                             const std::optional<double> &last);
     void FillParametricTable(const QString &yText, const QString &xText, double first, double last);
     void FillPolarTable(const QString &rText);
+    // The rows of a table made as a long step: events get through between
+    // its requests; Esc, a click on the progress label, a clear or closing
+    // the window stop it with the rows made so far.
+    std::vector<QStringList> TableRowsLettingEventsThrough(
+        const std::function<std::vector<QStringList>(const std::function<bool()> &between)> &make);
     void ShowTable(const QStringList &headers, const std::vector<QStringList> &rows);
 
     // ---- history helpers (frmFuncHistory.cpp) ----------------------------------
@@ -692,6 +701,7 @@ private:
     bool redrawing_ = false;     // RedrawFunc is replaying
     bool redrawPending_ = false; // a redraw was asked for while a drawing ran
     bool deletePending_ = false; // closed while a drawing ran: deleted once it has ended
+    std::optional<bool> clearPending_; // a clear (all or not) asked for while a drawing ran
     bool leavingFormulaBox_ = false; // the function box is losing the focus
     // Counts the clears of the drawing area: a running plot whose pen was put
     // down before a clear (a zoom, a move) lifts it instead of joining across.

@@ -118,6 +118,13 @@ public:
             TryStep([&] { analysis->SetProgress(percent); });
         else
             w_.lblPerCent->setText(QStringLiteral("Done...   ") + vb::Str(percent) + u'%');
+        AfterSample();
+    }
+
+    void AfterSample() override
+    {
+        if (sinceYield_.elapsed() < YieldIntervalMs)
+            return;
         QCoreApplication::processEvents();
         sinceYield_.restart();
     }

@@ -134,6 +134,12 @@ public:
         if (sinceYield_.elapsed() < YieldIntervalMs)
             return;
         w_.lblPerCent->setText(QStringLiteral("Done...   ") + vb::Str(percent) + u'%');
+        AfterSample();
+    }
+    void AfterSample() override
+    {
+        if (sinceYield_.elapsed() < YieldIntervalMs)
+            return;
         QCoreApplication::processEvents();
         sinceYield_.restart();
     }
@@ -267,6 +273,13 @@ void frmFunc::AfterDrawing()
             if (QMdiSubWindow *sub = SubWindow())
                 sub->deleteLater();
         }
+        return;
+    }
+    if (clearPending_) {
+        const bool all = *clearPending_;
+        clearPending_.reset();
+        redrawPending_ = false;
+        ClearDrawings(all);
         return;
     }
     if (redrawPending_) {
@@ -483,7 +496,7 @@ void frmFunc::RedrawFunc()
     const std::vector<DrawnFunction> replay(drawn_.end() - static_cast<std::ptrdiff_t>(count), drawn_.end());
     redrawing_ = true;
     for (const DrawnFunction &entry : replay) {
-        if (unloaded_)
+        if (unloaded_ || clearPending_)
             break;
         TryStep([&] { ReplayEntry(entry); });
     }
@@ -658,6 +671,26 @@ std::vector<QStringList> EmptyTable(const QStringList &headers)
 
 } // namespace
 
+std::vector<QStringList> frmFunc::TableRowsLettingEventsThrough(
+    const std::function<std::vector<QStringList>(const std::function<bool()> &between)> &make)
+{
+    std::vector<QStringList> rows;
+    {
+        BusyScope busy(*this);
+        // A table follows a plot that Esc may have stopped: it is a step of
+        // its own, and the plot's stop request stays as it was.
+        const bool plotStopped = std::exchange(StopCrtanje, false);
+        vb::LongStep running([this] { StopCrtanje = true; });
+        rows = make([&] {
+            running.LetEventsThrough(YieldIntervalMs);
+            return !StopCrtanje && !unloaded_ && !clearPending_;
+        });
+        StopCrtanje = StopCrtanje || plotStopped;
+    }
+    AfterDrawing();
+    return rows;
+}
+
 void frmFunc::FillCartesianTable(const QString &yText, const std::optional<double> &first,
                                  const std::optional<double> &last)
 {
@@ -678,7 +711,8 @@ void frmFunc::FillCartesianTable(const QString &yText, const std::optional<doubl
                        vb::vbExclamation, QStringLiteral("Error Calculating Values"));
             return;
         }
-        rows = plot::CartesianTableRows(*Evaluator1, yText, from, to);
+        rows = TableRowsLettingEventsThrough(
+            [&](const plot::BetweenRequests &between) { return plot::CartesianTableRows(*Evaluator1, yText, from, to, between); });
     });
     ShowTable(headers, rows);
 }
@@ -688,8 +722,11 @@ void frmFunc::FillParametricTable(const QString &yText, const QString &xText, do
     const QStringList headers = plot::ParametricTableHeaders();
     std::vector<QStringList> rows = EmptyTable(headers);
     TryStep([&] {
-        rows = plot::ParametricTableRows(*Evaluator1, yText, xText, plot::TableArgument(first),
-                                         plot::TableArgument(last));
+        const int from = plot::TableArgument(first);
+        const int to = plot::TableArgument(last);
+        rows = TableRowsLettingEventsThrough([&](const plot::BetweenRequests &between) {
+            return plot::ParametricTableRows(*Evaluator1, yText, xText, from, to, between);
+        });
     });
     ShowTable(headers, rows);
 }
@@ -698,6 +735,9 @@ void frmFunc::FillPolarTable(const QString &rText)
 {
     const QStringList headers = plot::PolarTableHeaders();
     std::vector<QStringList> rows = EmptyTable(headers);
-    TryStep([&] { rows = plot::PolarTableRows(*Evaluator1, rText); });
+    TryStep([&] {
+        rows = TableRowsLettingEventsThrough(
+            [&](const plot::BetweenRequests &between) { return plot::PolarTableRows(*Evaluator1, rText, between); });
+    });
     ShowTable(headers, rows);
 }

@@ -388,6 +388,17 @@ void frmFunc::ClearGraph(bool all)
     TryStep([&] { cmdDrawCage_Click(); });
 }
 
+void frmFunc::ClearDrawings(bool all)
+{
+    if (DrawingBusy || redrawing_) {
+        StopCrtanje = true;
+        clearPending_ = clearPending_.value_or(false) || all;
+        return;
+    }
+    ClearGraph(all);
+    KolkoFunkc = 0;
+}
+
 void frmFunc::Clearwith()
 {
     if (DrawingBusy)

@@ -1,5 +1,7 @@
 #include "longstep.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -18,11 +20,20 @@ std::vector<LongStep *> &running()
 LongStep::LongStep(std::function<void()> stop) : stop_(std::move(stop))
 {
     running().push_back(this);
+    sinceEvents_.start();
 }
 
 LongStep::~LongStep()
 {
     std::erase(running(), this);
+}
+
+void LongStep::LetEventsThrough(int intervalMs)
+{
+    if (sinceEvents_.elapsed() < intervalMs)
+        return;
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
 }
 
 void StopLongSteps()

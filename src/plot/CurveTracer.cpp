@@ -119,6 +119,7 @@ TraceResult TraceCurve(PlotCanvas &canvas, PlotFunctions &functions)
             }
         }
         canvas.SetSegmentInvisible(breakAfter);
+        canvas.AfterSample();
         if (canvas.StopRequested()) {
             result.stopped = true;
             break;

@@ -50,6 +50,9 @@ public:
     // After a sample that found the pen down: the share of the range done;
     // the canvas may show it and let window events through.
     virtual void Progress(int percent) = 0;
+    // After every sample, drawn or not: the canvas may let window events
+    // through (a sample can cost many values, of a slope for instance).
+    virtual void AfterSample() {}
     // Checked after every sample: true ends the loop.
     virtual bool StopRequested() const = 0;
 };

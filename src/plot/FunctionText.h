@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,9 +58,23 @@ bool PrcniFunc(const QString &valueText);
 // stack is then left as it is: no closing "PopAll()").
 double ValueRequest(Tobrane::Evaluator &control, const QString &text);
 
+// Asked by a long computation between two of its requests: it may let
+// window events through, and false ends the computation with what it has
+// made so far. An empty one lets the computation run to its end.
+using BetweenRequests = std::function<bool()>;
+
+// True when the computation may go on (always for an empty BetweenRequests).
+inline bool MayGoOn(const BetweenRequests &between)
+{
+    return !between || between();
+}
+
 struct DerivativeOptions {
     bool popAllFirst = false;   // send "PopAll()" before "Push(2000)"
     bool extraBrackets = false; // push "((" x "))" instead of "(" x ")"
+    // The caller rounds the slope to this many decimals (none: -1), so an
+    // error far below the last of them is enough and costs fewer values.
+    int roundedTo = -1;
 };
 
 // The derivative of f at x: "Push(2000)", "Push(" x ")", "diff(" f ")",

@@ -6,6 +6,7 @@
 #include "platform/vb.h"
 
 #include <cmath>
+#include <limits>
 
 namespace plot {
 
@@ -102,15 +103,23 @@ bool HasNoTableDerivative(const QString &typed)
     return false;
 }
 
-TableRows CartesianTableRows(Tobrane::Evaluator &evaluator, const QString &typed, int first, int last)
+TableRows CartesianTableRows(Tobrane::Evaluator &evaluator, const QString &typed, int first, int last,
+                             const BetweenRequests &between)
 {
     CheckRowCount(first, last);
     const QString f = CartesianTableText(typed);
     const bool noDerivative = HasNoTableDerivative(typed);
     TableRows rows;
     for (int x = first; x <= last; ++x) {
+        if (!MayGoOn(between))
+            break;
         const double y = vb::Round(ValueRequest(evaluator, Substituted(f, x)), 4);
-        const double slope = vb::Round(DerivativeRequest(evaluator, vb::CStr(x), f), 4);
+        // A slope that is never shown is not asked for: where the value is
+        // undefined it would be undefined too.
+        if (!noDerivative && !MayGoOn(between))
+            break;
+        const double slope = noDerivative ? std::numeric_limits<double>::quiet_NaN()
+                                          : vb::Round(DerivativeRequest(evaluator, vb::CStr(x), f, {.roundedTo = 4}), 4);
         const bool yError = (PrcniFunc(y) && PrcniFunc(slope)) || Magnitude(y) > kCartesianLimit ||
                             (x == 0 && Magnitude(y) > kCartesianLimitAtZero);
         const bool slopeError = yError || PrcniFunc(slope) || noDerivative || Magnitude(slope) > kCartesianLimit;
@@ -120,14 +129,18 @@ TableRows CartesianTableRows(Tobrane::Evaluator &evaluator, const QString &typed
 }
 
 TableRows ParametricTableRows(Tobrane::Evaluator &evaluator, const QString &yTyped, const QString &xTyped, int first,
-                              int last)
+                              int last, const BetweenRequests &between)
 {
     CheckRowCount(first, last);
     const QString fy = ParametricTableText(yTyped);
     const QString fx = ParametricTableText(xTyped);
     TableRows rows;
     for (int k = first; k <= last; ++k) {
+        if (!MayGoOn(between))
+            break;
         const double x = vb::Round(ValueRequest(evaluator, Substituted(fx, k)), 4);
+        if (!MayGoOn(between))
+            break;
         const double y = vb::Round(ValueRequest(evaluator, Substituted(fy, k)), 4);
         const bool yError = PrcniFunc(y) || Magnitude(y) > kParametricLimit;
         const bool xError = yError || PrcniFunc(x) || Magnitude(x) > kParametricLimit;
@@ -153,13 +166,15 @@ QString PolarAngleLabel(int i)
     }
 }
 
-TableRows PolarTableRows(Tobrane::Evaluator &evaluator, const QString &typed)
+TableRows PolarTableRows(Tobrane::Evaluator &evaluator, const QString &typed, const BetweenRequests &between)
 {
     const QString r = PolarTableText(typed);
     // A value beyond the limit, or not a number, is shown as "Error".
     const auto cell = [](double v) { return PrcniFunc(v) || std::fabs(v) > kPolarLimit ? kError : vb::CStr(v); };
     TableRows rows;
     for (int i = 0; i <= 12; ++i) {
+        if (!MayGoOn(between))
+            break;
         const QString angle = u'(' + QString::number(i) + QStringLiteral("*pi/6)");
         const double radius = vb::Round(ValueRequest(evaluator, ReplaceAll(r.toUpper(), QStringLiteral("K"), angle)), 5);
         const double theta = i * kPolarAngleStep;

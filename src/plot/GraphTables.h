@@ -10,6 +10,8 @@
 // empty table). Values are rounded (4 decimals, 5 for the polar table)
 // before they are judged and written.
 
+#include "plot/FunctionText.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -49,13 +51,16 @@ bool HasNoTableDerivative(const QString &typed);
 using TableRows = std::vector<QStringList>;
 
 // Rows for x = first .. last (none when first > last). Raises
-// vb::RuntimeError when the evaluator refuses a text.
-TableRows CartesianTableRows(Tobrane::Evaluator &evaluator, const QString &typed, int first, int last);
+// vb::RuntimeError when the evaluator refuses a text. `between` is asked
+// before every request; when it says stop, the rows made so far are the
+// table.
+TableRows CartesianTableRows(Tobrane::Evaluator &evaluator, const QString &typed, int first, int last,
+                             const BetweenRequests &between = {});
 // Rows for K = first .. last.
 TableRows ParametricTableRows(Tobrane::Evaluator &evaluator, const QString &yTyped, const QString &xTyped, int first,
-                              int last);
+                              int last, const BetweenRequests &between = {});
 // The thirteen rows at K = i pi/6, i = 0 .. 12.
-TableRows PolarTableRows(Tobrane::Evaluator &evaluator, const QString &typed);
+TableRows PolarTableRows(Tobrane::Evaluator &evaluator, const QString &typed, const BetweenRequests &between = {});
 
 // The label of the polar table's row i ("0", "pi/6", "pi/3", ... "2pi").
 QString PolarAngleLabel(int i);

@@ -120,13 +120,14 @@ CartesianRow CartesianSampler::at(double x) const
     return row;
 }
 
-Cells TabulateCartesian(Tobrane::Evaluator &evaluator, const QString &typed, const Arguments &arguments, int decimals)
+Cells TabulateCartesian(Tobrane::Evaluator &evaluator, const QString &typed, const Arguments &arguments, int decimals,
+                        const plot::BetweenRequests &between)
 {
     const CartesianSampler sampler(evaluator, typed, decimals);
     Cells cells;
     cells.reserve(static_cast<std::size_t>(arguments.count) + 1);
     cells.push_back(TableHeaders(TableKind::Cartesian));
-    for (long long i = 0; i < arguments.count; ++i) {
+    for (long long i = 0; i < arguments.count && plot::MayGoOn(between); ++i) {
         const CartesianRow row = sampler.at(arguments.at(i));
         cells.push_back({row.x, row.y, row.slope});
     }
@@ -134,7 +135,7 @@ Cells TabulateCartesian(Tobrane::Evaluator &evaluator, const QString &typed, con
 }
 
 Cells TabulateParametric(Tobrane::Evaluator &evaluator, const QString &yTyped, const QString &xTyped,
-                         const Arguments &arguments, int decimals)
+                         const Arguments &arguments, int decimals, const plot::BetweenRequests &between)
 {
     const QString fx = plot::ParametricTableText(xTyped);
     const QString fy = plot::ParametricTableText(yTyped);
@@ -144,7 +145,7 @@ Cells TabulateParametric(Tobrane::Evaluator &evaluator, const QString &yTyped, c
     Cells cells;
     cells.reserve(static_cast<std::size_t>(arguments.count) + 1);
     cells.push_back(TableHeaders(TableKind::Parametric));
-    for (long long i = 0; i < arguments.count; ++i) {
+    for (long long i = 0; i < arguments.count && plot::MayGoOn(between); ++i) {
         const double k = arguments.at(i);
         const double x = vb::Round(plot::ValueRequest(evaluator, Substituted(fx, k)), decimals);
         const double y = vb::Round(plot::ValueRequest(evaluator, Substituted(fy, k)), decimals);
@@ -174,14 +175,15 @@ double SinOfSixthPi(int i)
     return CosOfSixthPi(i - 3);
 }
 
-Cells TabulatePolar(Tobrane::Evaluator &evaluator, const QString &typed, int decimals)
+Cells TabulatePolar(Tobrane::Evaluator &evaluator, const QString &typed, int decimals,
+                    const plot::BetweenRequests &between)
 {
     const QString prepared = plot::CleanFunctionText(typed);
     // An undefined value or one beyond the limit is shown as "Error".
     const auto cell = [](double v) { return plot::PrcniFunc(v) || std::fabs(v) > kPolarLimit ? kError : vb::CStr(v); };
     Cells cells;
     cells.push_back(TableHeaders(TableKind::Polar));
-    for (int i = 0; i <= 12; ++i) {
+    for (int i = 0; i <= 12 && plot::MayGoOn(between); ++i) {
         const QString angle = u'(' + QString::number(i) + QStringLiteral("*pi/6)");
         const double r = vb::Round(
             plot::ValueRequest(evaluator, plot::ReplaceAll(prepared.toUpper(), QStringLiteral("K"), angle)), decimals);

@@ -8,6 +8,8 @@
 // vb::RuntimeError, which ends the whole table (the window then shows the
 // empty table of the kind).
 
+#include "plot/FunctionText.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -83,11 +85,15 @@ private:
 // True when a Cartesian text holds the parametric variable K (either case).
 bool HasVariableK(const QString &typed);
 
-Cells TabulateCartesian(Tobrane::Evaluator &evaluator, const QString &typed, const Arguments &arguments, int decimals);
+// The tables: `between` is asked before every row; when it says stop, the
+// rows made so far are the table.
+Cells TabulateCartesian(Tobrane::Evaluator &evaluator, const QString &typed, const Arguments &arguments, int decimals,
+                        const plot::BetweenRequests &between = {});
 Cells TabulateParametric(Tobrane::Evaluator &evaluator, const QString &yTyped, const QString &xTyped,
-                         const Arguments &arguments, int decimals);
+                         const Arguments &arguments, int decimals, const plot::BetweenRequests &between = {});
 // The thirteen angles 0, pi/6, ..., 2pi; the range and step play no part.
-Cells TabulatePolar(Tobrane::Evaluator &evaluator, const QString &typed, int decimals);
+Cells TabulatePolar(Tobrane::Evaluator &evaluator, const QString &typed, int decimals,
+                    const plot::BetweenRequests &between = {});
 
 // Empties the evaluator's value stack after a refused text left values on it.
 void ResetEvaluator(Tobrane::Evaluator &evaluator);

@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,6 +33,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -220,16 +220,14 @@ void frmAnalizaNew::Command7_Click()
     // The range and the switch stay as the search read them.
     for (QWidget *control : std::initializer_list<QWidget *>{Command7, txtMin, txtMax, Check1})
         control->setEnabled(false);
-    QElapsedTimer sinceYield;
-    sinceYield.start();
+    // Leaving the program stops the search as Esc does.
+    std::optional<vb::LongStep> running;
+    running.emplace([this] { dosta = true; });
     tables::frmTabelaNew::Hooks hooks;
-    hooks.Progress = [this, &sinceYield](int percent) {
+    hooks.Progress = [this, &running](int percent) {
         if (percent >= 0 && percent != pb1->value())
             pb1->setValue(percent);
-        if (sinceYield.elapsed() >= YieldIntervalMs) {
-            QCoreApplication::processEvents();
-            sinceYield.restart();
-        }
+        running->LetEventsThrough(YieldIntervalMs);
         return !dosta;
     };
     hooks.ProgressDone = [this] { pb1->setVisible(false); };
@@ -241,14 +239,11 @@ void frmAnalizaNew::Command7_Click()
     pb1->setVisible(true);
     setFocus(); // Esc reaches the window while the search runs
     QString result;
-    {
-        // Leaving the program stops the search as Esc does.
-        const vb::LongStep running([this] { dosta = true; });
-        TryStep([&] {
-            engine->CalcMaxMin(vb::Val(txtMax->text()), vb::Val(txtMin->text()));
-            result = engine->CalcKritPravo();
-        });
-    }
+    TryStep([&] {
+        engine->CalcMaxMin(vb::Val(txtMax->text()), vb::Val(txtMin->text()));
+        result = engine->CalcKritPravo();
+    });
+    running.reset();
     pb1->setVisible(false);
     engine.reset();
     searching_ = false;

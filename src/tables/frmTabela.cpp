@@ -10,6 +10,7 @@
 #include "platform/ownedwindow.h"
 #include "platform/flexgrid.h"
 #include "platform/savefile.h"
+#include "platform/longstep.h"
 #include "platform/vb.h"
 #include "shell/TryStep.h"
 #include "shell/Workbench.h"
@@ -286,7 +287,23 @@ void frmTabela::closeEvent(QCloseEvent *event)
     event->accept();
     if (instance_ == this)
         instance_ = nullptr;
+    // A running calculation stops first; the window goes once it has ended.
+    if (calculating_) {
+        stopRequested_ = true;
+        unloadPending_ = true;
+        hide();
+        return;
+    }
     deleteLater();
+}
+
+void frmTabela::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && calculating_) {
+        stopRequested_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool frmTabela::eventFilter(QObject *watched, QEvent *event)
@@ -480,6 +497,9 @@ void frmTabela::AddToHistory(QComboBox *box)
 
 void frmTabela::RunTable(bool picked)
 {
+    // One table at a time: a calculation asked for while one runs is dropped.
+    if (calculating_)
+        return;
     const auto kind = static_cast<TableKind>(SelectedKind());
     TableSource source;
     source.kind = kind;
@@ -536,20 +556,38 @@ void frmTabela::RunTable(bool picked)
         ShowCells(tables::EmptyTable(kind));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Cells cells = tables::EmptyTable(kind);
-    const bool made = TryStep([&] {
-        switch (kind) {
-        case TableKind::Cartesian:
-            cells = tables::TabulateCartesian(*Evaluator1, source.function, arguments, *decimals);
-            break;
-        case TableKind::Parametric:
-            cells = tables::TabulateParametric(*Evaluator1, source.function, txtX->currentText(), arguments, *decimals);
-            break;
-        case TableKind::Polar: cells = tables::TabulatePolar(*Evaluator1, source.function, *decimals); break;
-        }
-    });
-    QApplication::restoreOverrideCursor();
+    const QString xText = txtX->currentText();
+    bool made = false;
+    {
+        // Window events get through between the rows; Esc, closing the window
+        // or leaving the program stop the table with the rows made so far.
+        calculating_ = true;
+        stopRequested_ = false;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        vb::LongStep running([this] { stopRequested_ = true; });
+        const plot::BetweenRequests between = [&] {
+            running.LetEventsThrough(YieldIntervalMs);
+            return !stopRequested_;
+        };
+        made = TryStep([&] {
+            switch (kind) {
+            case TableKind::Cartesian:
+                cells = tables::TabulateCartesian(*Evaluator1, source.function, arguments, *decimals, between);
+                break;
+            case TableKind::Parametric:
+                cells = tables::TabulateParametric(*Evaluator1, source.function, xText, arguments, *decimals, between);
+                break;
+            case TableKind::Polar: cells = tables::TabulatePolar(*Evaluator1, source.function, *decimals, between); break;
+            }
+        });
+        QApplication::restoreOverrideCursor();
+        calculating_ = false;
+    }
+    if (unloadPending_) {
+        deleteLater();
+        return;
+    }
     if (!made) {
         tables::ResetEvaluator(*Evaluator1);
         cells = tables::EmptyTable(kind);

@@ -81,6 +81,10 @@ public:
     QStringList cmbR3;
     // The step of the last calculation (none before the first one).
     static inline std::optional<double> TableStep;
+    // While a table is calculated, window events get through at most this often.
+    static inline int YieldIntervalMs = 30;
+    // A table is being calculated (Esc stops it with the rows made so far).
+    bool Calculating() const { return calculating_; }
 
     // ---- members -----------------------------------------------------------------
     void PodeliGrid();
@@ -105,6 +109,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -132,6 +137,9 @@ private:
     // The cells the grid shows (only this window writes them).
     tables::Cells shown_;
     bool leavingFunctionBox_ = false;
+    bool calculating_ = false;
+    bool stopRequested_ = false;
+    bool unloadPending_ = false; // closed while a table was calculated: deleted once it has ended
 
     static inline QPointer<frmTabela> instance_;
 };

@@ -161,6 +161,10 @@ void frmTabelaNew::TabulateNearCandidate(double a, double b)
     try {
         const CartesianSampler sampler(*Evaluator1, txtY, decimals);
         for (long long i = 0; i < arguments.count; ++i) {
+            if (!KeepGoing(-1)) {
+                StopKrit = true;
+                return;
+            }
             const CartesianRow row = sampler.at(arguments.at(i));
             MS1.push_back({row.x, row.y, row.slope});
         }
@@ -211,6 +215,11 @@ void frmTabelaNew::CalcMaxMin(double upper, double lower)
         double slope = 0;
         if (!CellNumber(i, 2, slope) || !(std::fabs(slope) < 0.1))
             continue;
+        if (!KeepGoing(-1)) {
+            GiveUp(QStringLiteral("Stoped by user."), false);
+            cmbXk.clear();
+            return;
+        }
         const QString t = MS1[i][0];
         double s = 0;
         const bool haveS = SlopeAt(t, 1, s);
@@ -248,6 +257,8 @@ QString frmTabelaNew::CalcKritPravo()
         }
         const double c = vb::Val(entry);
         TabulateNearCandidate(c - w, c + w);
+        if (StopKrit)
+            return QStringLiteral("Stoped by user.") + kCrLf;
         // The row of least |slope|; row 1 only sets the mark to beat.
         double m = std::numeric_limits<double>::infinity();
         double first = 0;

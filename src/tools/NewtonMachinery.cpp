@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tools {
 
@@ -79,8 +80,29 @@ QString Substituted(const QString &prepared, double x)
     return plot::ReplaceAll(prepared, QStringLiteral("x"), vb::CStr(x));
 }
 
+ToolRequests::Paced::Paced(ToolRequests &requests, const SearchHooks &hooks)
+    : requests_(requests), previous_(std::exchange(requests.hooks_, &hooks))
+{
+}
+
+ToolRequests::Paced::~Paced()
+{
+    requests_.hooks_ = previous_;
+}
+
+bool ToolRequests::mayRequest() const
+{
+    if (!hooks_)
+        return true;
+    if (hooks_->Yield)
+        hooks_->Yield();
+    return !(hooks_->StopRequested && hooks_->StopRequested());
+}
+
 std::optional<double> ToolRequests::value(Tobrane::Evaluator &instance, const QString &text)
 {
+    if (!mayRequest())
+        return std::nullopt;
     ++requests_;
     try {
         return plot::ValueRequest(instance, text);
@@ -116,6 +138,8 @@ std::optional<ToolRequests::NewtonStep> ToolRequests::newtonStep(double x, const
     if (!fx || !std::isfinite(*fx))
         return std::nullopt;
     double slope = 0;
+    if (!mayRequest())
+        return std::nullopt;
     ++requests_;
     try {
         slope = plot::DerivativeRequest(newton_, x, prepared);

@@ -28,6 +28,16 @@ namespace tools {
 QString FunctionTextPreparation(const QString &typed);
 QString Substituted(const QString &prepared, double x);
 
+// What a calculation lets the window do while it runs.
+struct SearchHooks {
+    // Called between two requests (and between Newton runs); may let window
+    // events through.
+    std::function<void()> Yield;
+    // Checked between two requests and after every run: true ends the
+    // calculation.
+    std::function<bool()> StopRequested;
+};
+
 // Requests to a window's instances: `newton` serves Njutn only, `other`
 // every other request (the integral window passes its one instance twice).
 class ToolRequests {
@@ -72,8 +82,26 @@ public:
     // Formula assignments).
     long long Requests() const { return requests_; }
 
+    // For its lifetime, the requests of Njutn, ValueAt, TypedValue, IsRoot
+    // and RoundedRoot go through the hooks: Yield before each, and once the
+    // window asked to stop no request is made and each fails as a refused
+    // one does (the caller then reports the stop, not a result).
+    class Paced {
+    public:
+        Paced(ToolRequests &requests, const SearchHooks &hooks);
+        ~Paced();
+        Paced(const Paced &) = delete;
+        Paced &operator=(const Paced &) = delete;
+
+    private:
+        ToolRequests &requests_;
+        const SearchHooks *previous_;
+    };
+
 private:
     std::optional<double> value(Tobrane::Evaluator &instance, const QString &text);
+    // Lets the window's events through; false once it asked to stop.
+    bool mayRequest() const;
     // One Newton step from x on the `newton` instance: the point the
     // component evaluated at (x as its text reads) and -f / f' there; nothing
     // when a request fails, a value is undefined or the slope is 0.
@@ -87,6 +115,7 @@ private:
     Tobrane::Evaluator &newton_;
     Tobrane::Evaluator &other_;
     long long requests_ = 0;
+    const SearchHooks *hooks_ = nullptr;
 };
 
 // Newton runs are made from at most this many start values in one search.
@@ -96,14 +125,6 @@ constexpr long long kMaxStarts = 100000;
 // (xmin + i * step, the end included): their number, or nothing when there
 // are none (xmin > xmax) ; above kMaxStarts when the range is too wide.
 std::optional<long long> StartCount(double xmin, double xmax, double step);
-
-// What a search lets the window do while it runs.
-struct SearchHooks {
-    // Called between Newton runs; may let window events through.
-    std::function<void()> Yield;
-    // Checked after every run: true ends the search.
-    std::function<bool()> StopRequested;
-};
 
 struct SearchResult {
     std::vector<double> roots; // distinct roots in numeric order, all within [xmin, xmax]

@@ -16,9 +16,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -145,6 +145,16 @@ void RootToolWindow::BuildControls()
         connect(box, &QLineEdit::returnPressed, this, [this] { TryStep([&] { Command1_Click(); }); });
 }
 
+void RootToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc stops a running calculation, as closing the window does.
+    if (event->key() == Qt::Key_Escape && busy_) {
+        stop_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool RootToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -243,24 +253,17 @@ void RootToolWindow::Command1_Click()
     busy_ = true;
     stop_ = false;
     QPointer<RootToolWindow> self = this;
-    QElapsedTimer sinceYield;
-    sinceYield.start();
-    tools::SearchHooks hooks;
-    hooks.Yield = [&] {
-        if (sinceYield.elapsed() >= YieldIntervalMs) {
-            QCoreApplication::processEvents();
-            sinceYield.restart();
-        }
-    };
-    hooks.StopRequested = [&] { return !self || stop_; };
     tools::ToolOutcome outcome;
     {
         const toolsupport::Hourglass hourglass(!input.guessMode);
-        // Leaving the program stops the search as closing the window does.
-        const vb::LongStep running([self] {
+        // Leaving the program stops the search as closing the window or Esc does.
+        vb::LongStep running([self] {
             if (self)
                 self->stop_ = true;
         });
+        tools::SearchHooks hooks;
+        hooks.Yield = [&] { running.LetEventsThrough(YieldIntervalMs); };
+        hooks.StopRequested = [&] { return !self || stop_; };
         outcome = tools::Calculate(requests_, input, hooks);
     }
     if (!self)

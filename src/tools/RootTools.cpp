@@ -177,9 +177,16 @@ ToolOutcome Calculate(ToolRequests &requests, const RootInput &input, const Sear
     const QString f = PreparedFunction(input);
     if (!requests.Accepts(f))
         return refused(refusal(QStringLiteral("Check syntax!"), vb::vbCritical | vb::vbOKOnly, QStringLiteral("Error")));
+    const ToolRequests::Paced paced(requests, hooks);
     const int digits = input.increaseAccuracy ? 10 : 5;
     ToolOutcome outcome = input.guessMode ? guessMode(requests, input, f, digits)
                                           : rangeMode(requests, input, f, digits, hooks);
+    // A calculation stopped midway has no result to show.
+    if (hooks.StopRequested && hooks.StopRequested()) {
+        ToolOutcome stopped;
+        stopped.stopped = true;
+        return stopped;
+    }
     return outcome;
 }
 
