@@ -307,6 +307,12 @@ public:
     void RedrawFunc();
     // Column widths and headers of the value table.
     void PodeliGrid();
+    // The value table of the current function: x from first to last, K from
+    // first to last, or the polar angles. Window events get through while it
+    // is made, and Esc stops it with the rows made so far.
+    void FillValueTableCartesian(const std::optional<double> &first, const std::optional<double> &last);
+    void FillValueTableParametric(double first, double last);
+    void FillValueTablePolar();
     // x and y corrected by the last horizontal and vertical move.
     double PomeriX(double x) const;
     double PomeriY(double y) const;
@@ -561,10 +567,6 @@ private:
     void ShowTangentDialog();
     void ShowIntegralDialog();
     void PopupValueTableMenu();
-    // Value tables of the current function (frmFuncPlotting.cpp).
-    void FillValueTableCartesian(const std::optional<double> &first, const std::optional<double> &last);
-    void FillValueTableParametric(double first, double last);
-    void FillValueTablePolar();
 
     // ---- plotting helpers (frmFuncPlotting.cpp) ---------------------------------
 

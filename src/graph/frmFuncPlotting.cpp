@@ -687,7 +687,6 @@ std::vector<QStringList> frmFunc::TableRowsLettingEventsThrough(
         });
         StopCrtanje = StopCrtanje || plotStopped;
     }
-    AfterDrawing();
     return rows;
 }
 
@@ -715,6 +714,8 @@ void frmFunc::FillCartesianTable(const QString &yText, const std::optional<doubl
             [&](const plot::BetweenRequests &between) { return plot::CartesianTableRows(*Evaluator1, yText, from, to, between); });
     });
     ShowTable(headers, rows);
+    // A clear or a redraw asked for while the table was made follows it.
+    AfterDrawing();
 }
 
 void frmFunc::FillParametricTable(const QString &yText, const QString &xText, double first, double last)
@@ -729,6 +730,8 @@ void frmFunc::FillParametricTable(const QString &yText, const QString &xText, do
         });
     });
     ShowTable(headers, rows);
+    // A clear or a redraw asked for while the table was made follows it.
+    AfterDrawing();
 }
 
 void frmFunc::FillPolarTable(const QString &rText)
@@ -740,4 +743,6 @@ void frmFunc::FillPolarTable(const QString &rText)
             [&](const plot::BetweenRequests &between) { return plot::PolarTableRows(*Evaluator1, rText, between); });
     });
     ShowTable(headers, rows);
+    // A clear or a redraw asked for while the table was made follows it.
+    AfterDrawing();
 }

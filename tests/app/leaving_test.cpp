@@ -10,6 +10,7 @@
 #include "notepad/frmMaPuskice.h"
 #include "platform/richtextbox.h"
 #include "tables/frmAnalizaNew.h"
+#include "tables/frmTabela.h"
 #include "tools/RootToolWindow.h"
 #include "tools/frmMini.h"
 #include "tools/frmNjutn.h"
@@ -34,6 +35,7 @@ protected:
     {
         RootToolWindow::YieldIntervalMs = 30;
         frmAnalizaNew::YieldIntervalMs = 30;
+        frmTabela::YieldIntervalMs = 30;
         PlotTest::TearDown();
     }
 
@@ -54,6 +56,7 @@ protected:
         frmFunc::YieldIntervalMs = 0;
         RootToolWindow::YieldIntervalMs = 0;
         frmAnalizaNew::YieldIntervalMs = 0;
+        frmTabela::YieldIntervalMs = 0;
         QTimer::singleShot(0, [&] {
             QTimer::singleShot(0, [&] {
                 stepsWhenLeaving_ = vb::RunningLongSteps();
@@ -132,6 +135,43 @@ TEST_P(LeavingTest, ACriticalPointSearch)
     EXPECT_EQ(vb::RunningLongSteps(), 0);
     // The window went with the program once its search had stopped.
     EXPECT_FALSE(a);
+}
+
+// A value table of a function whose every value is slow (the sum of forty
+// square-wave series).
+QString SlowFunction()
+{
+    return u'(' + QStringList(40, QStringLiteral("four(x)")).join(u'+') + QStringLiteral(")/40");
+}
+
+TEST_P(LeavingTest, TheGraphWindowsValueTable)
+{
+    frmFunc &w = Drawn("x");
+    QPointer<frmFunc> window = &w;
+    w.txtY->setEditText(SlowFunction());
+    const int entries = LogEntries();
+    EXPECT_TRUE(EndsWhileAStepRuns([&] { w.FillValueTableCartesian(-3000, 3000); }));
+    EXPECT_EQ(stepsWhenLeaving_, 1);
+    EXPECT_EQ(vb::RunningLongSteps(), 0);
+    EXPECT_EQ(LogEntries(), entries); // the log is kept whole
+    EXPECT_FALSE(window);
+}
+
+TEST_P(LeavingTest, TheValueTablesWindow)
+{
+    Drawn("x");
+    frame_->mnuttols0_Click();
+    frame_->mnuTools[9]->trigger();
+    QPointer<frmTabela> t = frmTabela::Loaded();
+    ASSERT_TRUE(t);
+    t->txtY->setEditText(SlowFunction());
+    t->txtdole->setText(QStringLiteral("0"));
+    t->txtgore->setText(QStringLiteral("3000"));
+    t->Combo1->setEditText(QStringLiteral("0.5"));
+    EXPECT_TRUE(EndsWhileAStepRuns([&] { t->Button("Calculate")->trigger(); }));
+    EXPECT_EQ(stepsWhenLeaving_, 1);
+    EXPECT_EQ(vb::RunningLongSteps(), 0);
+    EXPECT_FALSE(t);
 }
 
 // The running plot stops before the notepad asks about its unsaved text,
