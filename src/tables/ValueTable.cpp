@@ -6,6 +6,7 @@
 #include "platform/vb.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tables {
 
@@ -94,11 +95,12 @@ bool HasVariableK(const QString &typed)
     return typed.contains(u'K', Qt::CaseInsensitive);
 }
 
-CartesianSampler::CartesianSampler(Tobrane::Evaluator &evaluator, const QString &typed, int decimals)
+CartesianSampler::CartesianSampler(Tobrane::Evaluator &evaluator, const QString &typed, int decimals, Slopes slopes)
     : evaluator_(evaluator),
       f_(plot::CartesianTableText(typed)),
       noDerivative_(plot::HasNoTableDerivative(typed)),
-      decimals_(decimals)
+      decimals_(decimals),
+      slopes_(slopes)
 {
 }
 
@@ -106,7 +108,11 @@ CartesianRow CartesianSampler::at(double x) const
 {
     CartesianRow row;
     row.yValue = vb::Round(plot::ValueRequest(evaluator_, Substituted(f_, x)), decimals_);
-    row.slopeValue = vb::Round(plot::DerivativeRequest(evaluator_, vb::CStr(x), f_), decimals_);
+    const bool slopeWanted = !noDerivative_ || slopes_ == Slopes::All;
+    row.slopeValue = slopeWanted
+                         ? vb::Round(plot::DerivativeRequest(evaluator_, vb::CStr(x), f_, {.roundedTo = decimals_}),
+                                     decimals_)
+                         : std::numeric_limits<double>::quiet_NaN();
     // The limits apply to the values as their texts read back.
     const QString yText = vb::CStr(row.yValue);
     const QString slopeText = vb::CStr(row.slopeValue);
@@ -123,7 +129,7 @@ CartesianRow CartesianSampler::at(double x) const
 Cells TabulateCartesian(Tobrane::Evaluator &evaluator, const QString &typed, const Arguments &arguments, int decimals,
                         const plot::BetweenRequests &between)
 {
-    const CartesianSampler sampler(evaluator, typed, decimals);
+    const CartesianSampler sampler(evaluator, typed, decimals, CartesianSampler::Slopes::Shown);
     Cells cells;
     cells.reserve(static_cast<std::size_t>(arguments.count) + 1);
     cells.push_back(TableHeaders(TableKind::Cartesian));

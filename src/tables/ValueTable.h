@@ -69,10 +69,13 @@ struct CartesianRow {
 };
 
 // Evaluates a typed Cartesian function at arguments: one value request and
-// one derivative request per argument, both rounded to the decimals.
+// one derivative request per argument, both rounded to the decimals. A
+// table asks for the slope only where it shows it; a search reads every
+// slope's number.
 class CartesianSampler {
 public:
-    CartesianSampler(Tobrane::Evaluator &evaluator, const QString &typed, int decimals);
+    enum class Slopes { Shown, All };
+    CartesianSampler(Tobrane::Evaluator &evaluator, const QString &typed, int decimals, Slopes slopes = Slopes::All);
     CartesianRow at(double x) const;
 
 private:
@@ -80,6 +83,7 @@ private:
     QString f_;
     bool noDerivative_;
     int decimals_;
+    Slopes slopes_;
 };
 
 // True when a Cartesian text holds the parametric variable K (either case).

@@ -194,7 +194,7 @@ TEST_F(AnsweringTest, TheDerivativeGraphAnswersAndStopsOnEsc)
 
 TEST_F(AnsweringTest, TheValueTablesWindowAnswersAndEscKeepsTheRowsDone)
 {
-    frmTabela &t = ValueTables(SlowFunction(20));
+    frmTabela &t = ValueTables(SlowFunction(200));
     const Answering a = WhileRunning([&] { CalculateTable(t, "0", "30", "0.1"); }, [&] { PressEscape(&t); });
     ExpectAnswered(a);
     EXPECT_FALSE(t.Calculating());
@@ -212,7 +212,7 @@ TEST_F(AnsweringTest, TheValueTablesWindowAnswersAndEscKeepsTheRowsDone)
 
 TEST_F(AnsweringTest, ClosingTheValueTablesWindowDuringATableStopsItAndItOpensAgain)
 {
-    QPointer<frmTabela> t = &ValueTables(SlowFunction(20));
+    QPointer<frmTabela> t = &ValueTables(SlowFunction(200));
     const Answering a = WhileRunning([&] { CalculateTable(*t, "0", "30", "0.1"); }, [&] { t->close(); });
     ExpectAnswered(a);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
