@@ -16,10 +16,13 @@
 #include "platform/paths.h"
 #include "platform/picturebox.h"
 #include "shell/modRegisryAll.h"
+#include "tables/frmAnalizaNew.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -33,6 +36,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sys/vfs.h>
@@ -295,6 +299,113 @@ void BM_FrameOpenToolWindow(benchmark::State &state)
     LeaveProgram(frame);
 }
 BENCHMARK(BM_FrameOpenToolWindow)->DenseRange(0, std::size(kTools) - 1)->Unit(benchmark::kMillisecond);
+
+// ---- a slow function ---------------------------------------------------------------
+
+// A function whose every value costs about 10 ms: the mean of 200
+// square-wave series.
+QString SlowFunction()
+{
+    return u'(' + QStringList(200, QStringLiteral("four(x)")).join(u'+') + QStringLiteral(")/200");
+}
+
+// The longest stretch without processed events from `from` on, as a 5 ms
+// timer's longest wait sees it.
+class QuietStretches {
+public:
+    QuietStretches()
+    {
+        clock_.start();
+        QObject::connect(&beat_, &QTimer::timeout, [this] { Mark(); });
+        beat_.start(5);
+    }
+    qint64 Now() const { return clock_.elapsed(); }
+    void Mark()
+    {
+        const qint64 now = clock_.elapsed();
+        if (last_ >= from_)
+            longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    void CountFrom(qint64 from)
+    {
+        from_ = from;
+        longest_ = 0;
+    }
+    qint64 Longest() const { return longest_; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer beat_;
+    qint64 last_ = 0, from_ = 0, longest_ = 0;
+};
+
+// Enter on the slow function, Esc two seconds later: the plot stops and the
+// value table of what was drawn is made, the window answering meanwhile.
+// Counters: the longest stretch without processed events after the Esc, and
+// the time from the Esc until the program waits for the user again.
+void BM_FrameSlowFunctionEnterThenEsc(benchmark::State &state)
+{
+    UseUsersSettings(InRam);
+    auto frame = StartProgram();
+    frmFunc *w = frmMain::ActiveForm();
+    qint64 longest = 0, escToEnd = 0;
+    for (auto _ : state) {
+        QuietStretches quiet;
+        qint64 escAt = 0;
+        QTimer::singleShot(2000, [&] {
+            escAt = quiet.Now();
+            quiet.CountFrom(escAt);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(w->pDraw, &esc);
+        });
+        w->txtY->setEditText(SlowFunction());
+        PressEnter(w->txtY);
+        quiet.Mark();
+        WaitForTheUser();
+        longest = std::max(longest, quiet.Longest());
+        escToEnd = std::max(escToEnd, quiet.Now() - escAt);
+        state.PauseTiming();
+        w->ClearGraph(false);
+        state.ResumeTiming();
+    }
+    state.counters["longest quiet ms"] = double(longest);
+    state.counters["Esc to end ms"] = double(escToEnd);
+    LeaveProgram(frame);
+}
+BENCHMARK(BM_FrameSlowFunctionEnterThenEsc)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Critical Points on the slow function over [0, 0.05]: six samples, each a
+// value and a slope, then the fine pass near each candidate. Counter: the
+// longest stretch without processed events (a slope at most).
+void BM_FrameSlowFunctionCriticalPoints(benchmark::State &state)
+{
+    UseUsersSettings(InRam);
+    auto frame = StartProgram();
+    frmFunc *w = frmMain::ActiveForm();
+    w->txtY->setEditText(QStringLiteral("x"));
+    PressEnter(w->txtY);
+    w->txtY->setEditText(SlowFunction());
+    emit frame->mnuttols0->aboutToShow();
+    frame->mnuTools[4]->trigger();
+    frmAnalizaNew *window = frmAnalizaNew::Loaded();
+    if (!window) {
+        state.SkipWithError("no window opened");
+        return;
+    }
+    window->txtMin->setText(QStringLiteral("0"));
+    window->txtMax->setText(QStringLiteral("0.05"));
+    qint64 longest = 0;
+    for (auto _ : state) {
+        QuietStretches quiet;
+        window->Command7->click();
+        quiet.Mark();
+        longest = std::max(longest, quiet.Longest());
+    }
+    state.counters["longest quiet ms"] = double(longest);
+    LeaveProgram(frame);
+}
+BENCHMARK(BM_FrameSlowFunctionCriticalPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first graph window painted: the frame built, the
 // single-copy locks taken, the settings read, the toolbars laid out, the
