@@ -153,7 +153,7 @@ struct SlopeEstimate {
 // step's error terms; the answer is the entry with the smallest error
 // estimate. It stops early once that estimate is below `enough` times the
 // slope. No value when the first difference is undefined.
-SlopeEstimate ridders(const Program &f, double x, double h, double enough)
+SlopeEstimate ridders(const Program &f, double x, double h, double enough, int &evaluations)
 {
     constexpr int kSteps = 10;
     constexpr double kShrink = 1.4;
@@ -163,6 +163,7 @@ SlopeEstimate ridders(const Program &f, double x, double h, double enough)
     const auto centralDifference = [&](double step, double &slope) {
         const double up = x + step;
         const double down = x - step;
+        evaluations += 2;
         slope = (f.evaluate(up) - f.evaluate(down)) / (up - down);
         return std::isfinite(slope);
     };
@@ -208,8 +209,9 @@ SlopeEstimate ridders(const Program &f, double x, double h, double enough)
 // enough once the next shorter step agrees: across a pole the differences
 // change smoothly with the step, and a single estimate can look good.
 // Undefined wherever f is undefined at x or on either side however close.
-double Evaluator::derivative(const Program &f, double x) const
+double Evaluator::derivative(const Program &f, double x)
 {
+    derivativeEvaluations_ = std::isfinite(x) ? 1 : 0;
     const double fx = std::isfinite(x) ? f.evaluate(x) : kNaN;
     if (!std::isfinite(fx))
         return kNaN;
@@ -223,7 +225,7 @@ double Evaluator::derivative(const Program &f, double x) const
     SlopeEstimate previous;
     double h = scale / 10;
     for (int decade = 0; decade < kMostDecades && h >= shortest; ++decade, h /= 10) {
-        const SlopeEstimate estimate = ridders(f, x, h, kGoodEnough);
+        const SlopeEstimate estimate = ridders(f, x, h, kGoodEnough, derivativeEvaluations_);
         if (!std::isfinite(estimate.value)) {
             previous = {};
             continue;

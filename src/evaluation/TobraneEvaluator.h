@@ -55,6 +55,9 @@ public:
 
     const Limits &limits() const { return limits_; }
 
+    // How many times the last "diff(" evaluated its function (f(x) included).
+    int lastDerivativeEvaluations() const { return derivativeEvaluations_; }
+
 private:
     friend class SubstitutedText;
 
@@ -63,7 +66,7 @@ private:
     static Command commandOf(QStringView text, QStringView &argument);
     void run(Command command, QStringView argument);
     const Program &compiledFunction(QStringView f);
-    double derivative(const Program &f, double x) const;
+    double derivative(const Program &f, double x);
     double simpson(const Program &f, double n, double a, double b) const;
     double trapezoidSum(const Program &f, double n, double a, double b) const;
     long long segmentCount(double n, bool even) const;
@@ -83,6 +86,7 @@ private:
     double result_ = 0;
     bool resultValid_ = true;
     Program scratch_;
+    int derivativeEvaluations_ = 0;
     // Most recently used first.
     std::vector<std::pair<QString, Program>> cache_;
 };
