@@ -6,7 +6,9 @@
 //   evaluating every substituted text;
 // - one compiled expression at 601 values: the component's compiled form
 //   and muparser's bytecode with the variable bound;
-// - a derivative, an integral and a syntax check.
+// - a derivative, an integral and a syntax check;
+// - the evaluations of f one slope takes (counter "evaluations") and its
+//   time, over functions from smooth to noisy, with and without a tolerance.
 // Run with --benchmark_repetitions=10: the "_min" rows are the ones least
 // disturbed by the rest of the machine.
 
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -195,6 +198,40 @@ void BM_DerivativeRequest(benchmark::State &state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * ts.size()));
 }
 BENCHMARK(BM_DerivativeRequest)->Unit(benchmark::kMillisecond);
+
+// Functions whose slopes need very different steps: smooth at ordinary and
+// large x, oscillating fast, the 5000-term square-wave sum, near a pole, at
+// a kink and a jump.
+struct SlopeCase {
+    const char *f;
+    double x;
+};
+const SlopeCase kSlopeCases[] = {
+    {"(x)^2+3*(x)", 3},      {"sin((x))", 1.3},        {"sin((x))", 77.7},        {"cos((x))", 7000},
+    {"ep((x)/10)", -4},      {"sqr((x))", 1e12},       {"sin(1000000*(x))", 0.25}, {"ep(sin(50*(x)))", 30},
+    {"four((x))", 0.5},      {"four((x))", 3},         {"1/(x)", 1e-6},           {"tan((x))", 1.5707963},
+    {"abs((x))", 0},         {"int((x))", 2},
+};
+constexpr int kSlopeCaseCount = static_cast<int>(std::size(kSlopeCases));
+
+// One derivative request per iteration; the second argument 1 sets the
+// absolute tolerance 1e-7 a table rounding to a few decimals could use.
+void BM_SlopeEvaluations(benchmark::State &state)
+{
+    const SlopeCase &c = kSlopeCases[state.range(0)];
+    Tobrane::Evaluator control;
+    if (state.range(1) != 0)
+        control.setDerivativeTolerance(1e-7);
+    const QString f = QString::fromLatin1(c.f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plot::DerivativeRequest(control, c.x, f));
+    state.counters["evaluations"] = control.lastDerivativeEvaluations();
+    state.SetLabel(std::string(c.f) + " at " + vb::CStr(c.x).toStdString());
+}
+BENCHMARK(BM_SlopeEvaluations)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kSlopeCaseCount - 1, 1), {0, 1}})
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMicrosecond);
 
 // Simpson's rule with the largest segment count the integral tool offers.
 void BM_SimpsonIntegral(benchmark::State &state)

@@ -3,8 +3,10 @@
 #include "platform/vb.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Tobrane {
 
@@ -143,101 +145,231 @@ double Evaluator::top(int depth) const
 
 namespace {
 
+constexpr int kMostEvaluations = Evaluator::kMostSlopeEvaluations;
+// An error estimate this small against the slope is good enough.
+constexpr double kGoodEnough = 1e-11;
+// A caller's absolute tolerance is trusted only for an estimate this close
+// against the largest slope the ordinates could show (their size over the
+// step): from steps far longer than the function's detail every difference
+// is tiny, and tiny differences agree without meaning anything.
+constexpr double kResolved = 1e-6;
+// An estimate whose error is not this small against itself may still come
+// from steps too long for the function, however small the error looks.
+constexpr double kTrusted = 1e-3;
+
 struct SlopeEstimate {
     double value = kNaN;
-    double error = std::numeric_limits<double>::infinity();
+    double error = kInfinity;
 };
 
-// Ridders' extrapolation of central differences from the first step h: the
-// step shrinks by a constant factor and a Richardson table removes the
-// step's error terms; the answer is the entry with the smallest error
-// estimate. It stops early once that estimate is below `enough` times the
-// slope. No value when the first difference is undefined.
-SlopeEstimate ridders(const Program &f, double x, double h, double enough)
-{
-    constexpr int kSteps = 10;
-    constexpr double kShrink = 1.4;
-    constexpr double kShrink2 = kShrink * kShrink;
-    constexpr double kSafe = 2.0;
+// Richardson's table over central differences at shrinking steps: entry j
+// of a column removes the h^2 .. h^2j error terms from the differences at
+// that column's step and the j longer ones. An entry's error estimate is its
+// distance from the entries it was made from and from the entry of the same
+// order one step longer (two entries can agree by chance where rounding
+// noise has set in). Entries built on differences that are still noise (a
+// step longer than a period or than the distance to a pole) show large
+// estimates and are simply not chosen while the later columns converge.
+class RichardsonTable {
+public:
+    // Adds the difference at a shorter step; returns the new column's entry
+    // with the smallest error estimate (the difference alone, with no
+    // estimate, in the first column).
+    SlopeEstimate add(double difference, double step)
+    {
+        steps_[columns_] = step;
+        current_[0] = difference;
+        SlopeEstimate best{difference, kInfinity};
+        for (int j = 1; j <= columns_; ++j) {
+            const double ratio = steps_[columns_ - j] / step;
+            current_[j] = current_[j - 1] + (current_[j - 1] - last_[j - 1]) / (ratio * ratio - 1);
+            double error = std::max(std::fabs(current_[j] - current_[j - 1]), std::fabs(current_[j] - last_[j - 1]));
+            if (j < columns_)
+                error = std::max(error, std::fabs(current_[j] - last_[j]));
+            if (std::isfinite(current_[j]) && error <= best.error)
+                best = {current_[j], error};
+        }
+        std::swap(current_, last_);
+        ++columns_;
+        return best;
+    }
 
-    const auto centralDifference = [&](double step, double &slope) {
-        const double up = x + step;
-        const double down = x - step;
-        slope = (f.evaluate(up) - f.evaluate(down)) / (up - down);
-        return std::isfinite(slope);
+private:
+    // A difference in the table costs two evaluations besides f(x).
+    static constexpr int kMostColumns = (kMostEvaluations - 1) / 2;
+    std::array<double, kMostColumns> steps_{};
+    std::array<double, kMostColumns> last_{};
+    std::array<double, kMostColumns> current_{};
+    int columns_ = 0;
+};
+
+// The derivative of f at x within the budget of evaluations; see
+// Evaluator::derivative.
+class SlopeSearch {
+public:
+    SlopeSearch(const Program &f, double x, double absoluteTolerance)
+        : f_(f), x_(x), absoluteTolerance_(absoluteTolerance), scale_(std::max(1.0, std::fabs(x))),
+          shortest_(16 * std::max(std::nextafter(std::fabs(x), kInfinity) - std::fabs(x),
+                                  std::numeric_limits<double>::min()))
+    {
+    }
+
+    double slope()
+    {
+        fx_ = std::isfinite(x_) ? at(x_) : kNaN;
+        if (!std::isfinite(fx_))
+            return kNaN;
+        if (const std::optional<double> accepted = decades())
+            return *accepted;
+        if (trusted()) {
+            if (const std::optional<double> accepted = finerSteps())
+                return *accepted;
+        }
+        return best_.value;
+    }
+
+    int evaluations() const { return evaluations_; }
+
+private:
+    struct Difference {
+        double value;
+        double ordinates; // the largest of |f| at x and at both ends
     };
 
-    SlopeEstimate best;
-    double table[kSteps][kSteps];
-    if (!centralDifference(h, table[0][0]))
-        return best;
-    best.value = table[0][0];
-    for (int i = 1; i < kSteps; ++i) {
-        h /= kShrink;
-        if (!centralDifference(h, table[0][i]))
-            break;
-        double factor = kShrink2;
-        for (int j = 1; j <= i; ++j) {
-            table[j][i] = (table[j - 1][i] * factor - table[j - 1][i - 1]) / (factor - 1);
-            factor *= kShrink2;
-            const double estimate =
-                std::max(std::fabs(table[j][i] - table[j - 1][i]), std::fabs(table[j][i] - table[j - 1][i - 1]));
-            if (estimate <= best.error) {
-                best.error = estimate;
-                best.value = table[j][i];
-            }
-        }
-        // Higher orders only make it worse from here on.
-        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= kSafe * best.error ||
-            best.error <= enough * std::fabs(best.value))
-            break;
+    double at(double t)
+    {
+        ++evaluations_;
+        return f_.evaluate(t);
     }
-    return best;
-}
+
+    double longestStep() const { return scale_ / 10; }
+
+    bool hasRoom(double h) const { return h >= shortest_ && evaluations_ + 2 <= kMostEvaluations; }
+
+    // Undefined (NaN) where f is undefined at either end; where it is below,
+    // the value above is not needed.
+    Difference centralDifference(double h)
+    {
+        const double down = x_ - h;
+        const double up = x_ + h;
+        const double below = at(down);
+        if (!std::isfinite(below))
+            return {kNaN, kNaN};
+        const double above = at(up);
+        return {(above - below) / (up - down), std::max({std::fabs(fx_), std::fabs(below), std::fabs(above)})};
+    }
+
+    void keep(const SlopeEstimate &estimate, double h)
+    {
+        if (estimate.error <= best_.error) {
+            best_ = estimate;
+            bestStep_ = h;
+        }
+    }
+
+    bool accepts(const SlopeEstimate &estimate, const Difference &difference, double h) const
+    {
+        const double tolerance = std::min(absoluteTolerance_, kResolved * difference.ordinates / h);
+        return estimate.error <= std::max(kGoodEnough * std::fabs(estimate.value), tolerance);
+    }
+
+    bool trusted() const { return best_.error < kTrusted * std::fabs(best_.value); }
+
+    // Steps a decade apart from a tenth of max(1, |x|): they find the scale
+    // of the function whatever it is, the table converging from the first
+    // step short enough. Near a maximum the slope is small against
+    // f / max(1, |x|), and an estimate small against that is enough once the
+    // next shorter step agrees: across a pole the differences change
+    // smoothly with the step, and a single estimate can look good. No answer
+    // yet when the steps reach the shortest, the budget runs out or rounding
+    // alone in the next difference would exceed the best error estimate.
+    std::optional<double> decades()
+    {
+        const double valueTolerance = kGoodEnough * std::fabs(fx_) / scale_;
+        RichardsonTable table;
+        SlopeEstimate previous;
+        for (double h = longestStep(); hasRoom(h); h /= 10) {
+            const Difference difference = centralDifference(h);
+            if (!std::isfinite(difference.value)) {
+                table = {};
+                previous = {};
+                continue;
+            }
+            const SlopeEstimate estimate = table.add(difference.value, h);
+            keep(estimate, h);
+            if (accepts(estimate, difference, h))
+                return estimate.value;
+            if (estimate.error <= valueTolerance && previous.error <= valueTolerance &&
+                std::fabs(estimate.value - previous.value) <= valueTolerance)
+                return best_.value;
+            const double nextRounding = std::numeric_limits<double>::epsilon() * std::fabs(fx_) / (h / 10);
+            if (trusted() && nextRounding > best_.error)
+                break;
+            previous = estimate;
+        }
+        return std::nullopt;
+    }
+
+    // Where rounding noise set in before the aimed accuracy, the best step
+    // lies between two decades: steps halving from two decades above the
+    // best one's find it, as long as their estimates keep improving.
+    std::optional<double> finerSteps()
+    {
+        constexpr int kMostSteps = 10;
+        constexpr double kWorse = 2;
+        RichardsonTable table;
+        SlopeEstimate closest;
+        double h = std::min(bestStep_ * 100, longestStep());
+        for (int step = 0; step < kMostSteps && hasRoom(h); ++step, h /= 2) {
+            const Difference difference = centralDifference(h);
+            if (!std::isfinite(difference.value))
+                break;
+            const SlopeEstimate estimate = table.add(difference.value, h);
+            keep(estimate, h);
+            if (accepts(estimate, difference, h))
+                return estimate.value;
+            if (std::isfinite(closest.error) && estimate.error >= kWorse * closest.error)
+                break;
+            if (estimate.error < closest.error)
+                closest = estimate;
+        }
+        return std::nullopt;
+    }
+
+    const Program &f_;
+    const double x_;
+    const double absoluteTolerance_;
+    const double scale_;
+    const double shortest_;
+    double fx_ = kNaN;
+    int evaluations_ = 0;
+    SlopeEstimate best_;
+    double bestStep_ = kNaN;
+};
 
 } // namespace
+
+void Evaluator::setDerivativeTolerance(double absolute)
+{
+    derivativeTolerance_ = absolute > 0 ? absolute : 0;
+}
 
 // The first step has to suit the function as well as the point: longer than
 // a period of a fast oscillation or than the distance to a pole, the
 // differences are noise, and far shorter than the scale of x, rounding
-// swamps them. So Ridders' method starts from a tenth of max(1, |x|) and
-// then from steps ten times shorter, down to a few units of x's last place,
-// until an error estimate is small against the slope itself; the answer is
-// the one with the smallest estimate. Where the slope is small against
-// f / max(1, |x|) (near a maximum), an estimate small against that is
-// enough once the next shorter step agrees: across a pole the differences
-// change smoothly with the step, and a single estimate can look good.
-// Undefined wherever f is undefined at x or on either side however close.
-double Evaluator::derivative(const Program &f, double x) const
+// swamps them. So the steps run down by decades in one Richardson table from
+// a tenth of max(1, |x|) to a few units of x's last place, until an error
+// estimate is small against the slope (or within the caller's tolerance),
+// and, where rounding noise came first, halve around the best step found.
+// The answer is otherwise the entry with the smallest error estimate, found
+// within a fixed budget of evaluations. Undefined wherever f is undefined at
+// x or on either side however close.
+double Evaluator::derivative(const Program &f, double x)
 {
-    const double fx = std::isfinite(x) ? f.evaluate(x) : kNaN;
-    if (!std::isfinite(fx))
-        return kNaN;
-    constexpr double kGoodEnough = 1e-11;
-    constexpr int kMostDecades = 24;
-    const double scale = std::max(1.0, std::fabs(x));
-    const double valueTolerance = kGoodEnough * std::fabs(fx) / scale;
-    const double shortest = 16 * std::max(std::nextafter(std::fabs(x), kInfinity) - std::fabs(x),
-                                          std::numeric_limits<double>::min());
-    SlopeEstimate best;
-    SlopeEstimate previous;
-    double h = scale / 10;
-    for (int decade = 0; decade < kMostDecades && h >= shortest; ++decade, h /= 10) {
-        const SlopeEstimate estimate = ridders(f, x, h, kGoodEnough);
-        if (!std::isfinite(estimate.value)) {
-            previous = {};
-            continue;
-        }
-        if (estimate.error <= best.error)
-            best = estimate;
-        if (estimate.error <= kGoodEnough * std::fabs(estimate.value))
-            return estimate.value;
-        if (estimate.error <= valueTolerance && previous.error <= valueTolerance &&
-            std::fabs(estimate.value - previous.value) <= valueTolerance)
-            return best.value;
-        previous = estimate;
-    }
-    return best.value;
+    SlopeSearch search(f, x, derivativeTolerance_);
+    const double slope = search.slope();
+    derivativeEvaluations_ = search.evaluations();
+    return slope;
 }
 
 long long Evaluator::segmentCount(double n, bool even) const

@@ -10,7 +10,8 @@
 //                 "Push(-1E-05)");
 //   "diff(" f ")" the derivative of f (variable x) at the top value of the
 //                 stack (the value below it, the 2000 the callers push, is
-//                 not used);
+//                 not used), from at most kMostSlopeEvaluations
+//                 evaluations of f;
 //   "Intg(" f ")" Simpson's integral of f from a to b with n segments, the
 //                 stack's top three values being n, a, b;
 //   "Trap(" f ")" the sum of the n + 1 ordinates from a to b, half weight at
@@ -41,6 +42,10 @@ struct Limits {
 
 class Evaluator {
 public:
+    // One "diff(" evaluates f at most this often, f(x) included: a table's
+    // slope column over an expensive function must not hold the program up.
+    static constexpr int kMostSlopeEvaluations = 40;
+
     explicit Evaluator(const Limits &limits = {});
 
     // Evaluates an expression or runs a command; raises vb::RuntimeError
@@ -55,6 +60,20 @@ public:
 
     const Limits &limits() const { return limits_; }
 
+    // "diff(" accepts a slope once its error estimate is below
+    // max(1e-11 * |slope|, absolute), so a caller that rounds slopes to a few
+    // decimals spends fewer evaluations of f. The absolute part counts only
+    // where the differences resolve it: from steps so long against the
+    // function's detail that every difference is below it, it would accept
+    // noise. 0 (the default), a negative value or NaN keeps the relative
+    // rule alone. Where no estimate is good enough within the budget, the
+    // answer is the one with the smallest error estimate.
+    void setDerivativeTolerance(double absolute);
+    double derivativeTolerance() const { return derivativeTolerance_; }
+
+    // How many times the last "diff(" evaluated its function, f(x) included.
+    int lastDerivativeEvaluations() const { return derivativeEvaluations_; }
+
 private:
     friend class SubstitutedText;
 
@@ -63,7 +82,7 @@ private:
     static Command commandOf(QStringView text, QStringView &argument);
     void run(Command command, QStringView argument);
     const Program &compiledFunction(QStringView f);
-    double derivative(const Program &f, double x) const;
+    double derivative(const Program &f, double x);
     double simpson(const Program &f, double n, double a, double b) const;
     double trapezoidSum(const Program &f, double n, double a, double b) const;
     long long segmentCount(double n, bool even) const;
@@ -83,6 +102,8 @@ private:
     double result_ = 0;
     bool resultValid_ = true;
     Program scratch_;
+    double derivativeTolerance_ = 0;
+    int derivativeEvaluations_ = 0;
     // Most recently used first.
     std::vector<std::pair<QString, Program>> cache_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -221,6 +222,107 @@ TEST(TobraneEvaluator, DerivativesAtEveryScale)
     for (const auto &c : undefined) {
         const double slope = send(control, {"Push(2000)", c.point, qPrintable(QStringLiteral("diff(%1)").arg(QLatin1String(c.f)))});
         EXPECT_TRUE(std::isnan(slope)) << c.f << " at " << c.point << ": " << slope;
+    }
+}
+
+// The slope of f at x as the callers ask for it.
+double slopeAt(Tobrane::Evaluator &control, const char *f, double x)
+{
+    return send(control, {"Push(2000)", qPrintable(QStringLiteral("Push(%1)").arg(vb::CStr(x))),
+                          qPrintable(QStringLiteral("diff(%1)").arg(QLatin1String(f)))});
+}
+
+// The square-wave sum four(x) = sum of sin(kx)/k over odd k up to 9999 has
+// the slope sum of cos(kx), in closed form sin(10000x) / (2 sin x).
+double fourSlope(double x)
+{
+    return std::sin(10000 * x) / (2 * std::sin(x));
+}
+
+// However f behaves, one slope evaluates it a bounded number of times, and
+// far fewer for sums of ordinary functions with frequencies of order 1.
+TEST(TobraneEvaluator, EvaluationsPerSlopeAreBounded)
+{
+    const double kNoCheck = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char *f;
+        double x;
+        int most;     // evaluations of f
+        double slope; // NaN: no particular value
+        double tolerance;
+    } cases[] = {
+        // smooth, at ordinary and large x
+        {"(x)^2+3*(x)", 3, 24, 9, 1e-10},
+        {"sin((x))", 1.3, 24, std::cos(1.3), 1e-10},
+        {"sin((x))", 77.7, 24, std::cos(77.7), 1e-10},
+        {"cos((x))", 7000, 24, -std::sin(7000.0), 1e-10},
+        {"ep((x)/10)", -4, 24, std::exp(-0.4) / 10, 1e-10},
+        {"sqr((x))", 1e12, 24, 0.5e-6, 1e-16},
+        // fast oscillation, and a sum of 5000 sines up to frequency 9999
+        {"sin(1000000*(x))", 0.25, 40, 1e6 * std::cos(250000.0), 3e-4},
+        {"ep(sin(50*(x)))", 30, 40, 50 * std::cos(1500.0) * std::exp(std::sin(1500.0)), 1e-8},
+        {"four((x))", 0.5, 40, fourSlope(0.5), 1e-7},
+        {"four((x))", 3, 40, fourSlope(3), 1e-7},
+        // near a pole
+        {"1/(x)", 1e-6, 40, -1e12, 1e2},
+        {"tan((x))", 1.5707963, 40, 1 / (std::cos(1.5707963) * std::cos(1.5707963)), 1e5},
+        // a kink, a jump, undefined below at every step
+        {"abs((x))", 0, 40, 0, 0},
+        {"int((x))", 2, 40, kNoCheck, 0},
+        {"sqr((x))", 0, 40, kNoCheck, 0},
+    };
+    Tobrane::Evaluator control;
+    for (const auto &c : cases) {
+        const double slope = slopeAt(control, c.f, c.x);
+        EXPECT_LE(control.lastDerivativeEvaluations(), c.most) << c.f << " at " << c.x;
+        if (!std::isnan(c.slope)) {
+            EXPECT_NEAR(slope, c.slope, c.tolerance) << c.f << " at " << c.x;
+        }
+    }
+    // Undefined at the point: f(x) is all it takes.
+    slopeAt(control, "ln((x))", -1);
+    EXPECT_EQ(control.lastDerivativeEvaluations(), 1);
+}
+
+// A caller that rounds the slope to a few decimals asks for less and spends
+// less, and still gets those decimals right.
+TEST(TobraneEvaluator, AnAbsoluteToleranceSavesEvaluations)
+{
+    const struct {
+        const char *f;
+        double x;
+        double slope;
+    } cases[] = {
+        {"(x)^2+3*(x)", 3, 9},
+        {"sin((x))", 1.3, std::cos(1.3)},
+        {"sin((x))", 77.7, std::cos(77.7)},
+        {"cos((x))", 7000, -std::sin(7000.0)},
+        {"ep((x)/10)", -4, std::exp(-0.4) / 10},
+        {"sqr((x))", 1e12, 0.5e-6},
+        {"four((x))", 0.5, fourSlope(0.5)},
+        // so far from 0 that the longest steps see differences far below the
+        // tolerance, which agree without meaning anything
+        {"sin((x))", 1e9, std::cos(1e9)},
+    };
+    const double tolerance = 1e-7;
+    Tobrane::Evaluator exact;
+    Tobrane::Evaluator rough;
+    rough.setDerivativeTolerance(tolerance);
+    int saved = 0;
+    for (const auto &c : cases) {
+        slopeAt(exact, c.f, c.x);
+        const double slope = slopeAt(rough, c.f, c.x);
+        EXPECT_NEAR(slope, c.slope, tolerance) << c.f << " at " << c.x;
+        EXPECT_LE(rough.lastDerivativeEvaluations(), exact.lastDerivativeEvaluations()) << c.f << " at " << c.x;
+        saved += exact.lastDerivativeEvaluations() - rough.lastDerivativeEvaluations();
+    }
+    EXPECT_GT(saved, 0);
+
+    // No tolerance unless a positive one is set.
+    EXPECT_EQ(exact.derivativeTolerance(), 0);
+    for (double refused : {-1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        rough.setDerivativeTolerance(refused);
+        EXPECT_EQ(rough.derivativeTolerance(), 0) << refused;
     }
 }
 
