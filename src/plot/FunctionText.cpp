@@ -32,6 +32,25 @@ QString bracketed(const QString &valueText)
     return u'(' + valueText + u')';
 }
 
+// A slope rounded to d decimals needs an error well below 10^-d, not the
+// full accuracy: for one request the component accepts an error of a
+// thousandth of the last decimal, then its tolerance is as it was.
+class SlopeTolerance {
+public:
+    SlopeTolerance(Tobrane::Evaluator &control, int roundedTo) : control_(control), was_(control.derivativeTolerance())
+    {
+        if (roundedTo >= 0)
+            control.setDerivativeTolerance(1e-3 * std::pow(10.0, -roundedTo));
+    }
+    ~SlopeTolerance() { control_.setDerivativeTolerance(was_); }
+    SlopeTolerance(const SlopeTolerance &) = delete;
+    SlopeTolerance &operator=(const SlopeTolerance &) = delete;
+
+private:
+    Tobrane::Evaluator &control_;
+    double was_;
+};
+
 } // namespace
 
 QString ReplaceAll(const QString &text, const QString &find, const QString &replacement)
@@ -113,7 +132,10 @@ double DerivativeRequest(Tobrane::Evaluator &control, const QString &xText, cons
     control.setFormula(QStringLiteral("Push(2000)"));
     const QString point = options.extraBrackets ? bracketed(xText) : xText;
     control.setFormula(QStringLiteral("Push(") + point + u')');
-    control.setFormula(QStringLiteral("diff(") + f + u')');
+    {
+        const SlopeTolerance tolerance(control, options.roundedTo);
+        control.setFormula(QStringLiteral("diff(") + f + u')');
+    }
     const double slope = control.Result();
     control.setFormula(QStringLiteral("PopAll()"));
     return slope;

@@ -73,7 +73,11 @@ struct DerivativeOptions {
     bool popAllFirst = false;   // send "PopAll()" before "Push(2000)"
     bool extraBrackets = false; // push "((" x "))" instead of "(" x ")"
     // The caller rounds the slope to this many decimals (none: -1), so an
-    // error far below the last of them is enough and costs fewer values.
+    // error a thousandth of the last of them is enough and costs fewer
+    // values. The value tables' slope columns (the graph window's, 4
+    // decimals; the Value Tables window's, its accuracy) and the critical-point
+    // scan (10 decimals) ask so; Newton's steps, tangents, the derivative
+    // graph and the Derivative window want every digit.
     int roundedTo = -1;
 };
 

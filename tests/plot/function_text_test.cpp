@@ -145,6 +145,30 @@ TEST(FunctionText, DerivativeAndValueRequests)
     EXPECT_THROW(DerivativeRequest(control, QString(), QStringLiteral("(x)")), vb::RuntimeError);
 }
 
+// A caller that rounds the slope asks for no more digits than it shows: the
+// rounded slope is the same, it costs no more values, and the component's
+// own tolerance is as it was afterwards, also after a refused text.
+TEST(FunctionText, ARoundedSlopeCostsNoMoreAndLeavesTheToleranceAlone)
+{
+    struct Case {
+        const char *f;
+        double x;
+    };
+    const Case cases[] = {{"sin((x))", 77.7}, {"cos((x))", 7000}, {"ep((x)/10)", -4}, {"four((x))", 0.5}};
+    Tobrane::Evaluator control;
+    for (const Case &c : cases) {
+        const QString f = QString::fromLatin1(c.f);
+        const double full = DerivativeRequest(control, c.x, f);
+        const int fullCost = control.lastDerivativeEvaluations();
+        const double rounded = DerivativeRequest(control, c.x, f, {.roundedTo = 4});
+        EXPECT_EQ(vb::Round(rounded, 4), vb::Round(full, 4)) << c.f;
+        EXPECT_LE(control.lastDerivativeEvaluations(), fullCost) << c.f;
+        EXPECT_EQ(control.derivativeTolerance(), 0) << c.f;
+    }
+    EXPECT_THROW(DerivativeRequest(control, 1.0, QStringLiteral("(x"), {.roundedTo = 4}), vb::RuntimeError);
+    EXPECT_EQ(control.derivativeTolerance(), 0);
+}
+
 TEST(FunctionText, PrcniFuncRecognisesTheUndefinedTexts)
 {
     const double huge = 1E+300;
