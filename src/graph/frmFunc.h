@@ -640,7 +640,7 @@ private:
     // the window stop it with the rows made so far.
     std::vector<QStringList> TableRowsLettingEventsThrough(
         const std::function<std::vector<QStringList>(const std::function<bool()> &between)> &make);
-    void ShowTable(const QStringList &headers, const std::vector<QStringList> &rows);
+    void ShowTable(const QStringList &headers, const std::vector<QStringList> &rows, const QString &caption);
 
     // ---- history helpers (frmFuncHistory.cpp) ----------------------------------
 

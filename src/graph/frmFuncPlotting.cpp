@@ -641,7 +641,7 @@ void frmFunc::FillValueTablePolar()
 
 // The grid holding the header row and the rows; the columns' alignment and
 // width set, the title naming the window's function.
-void frmFunc::ShowTable(const QStringList &headers, const std::vector<QStringList> &rows)
+void frmFunc::ShowTable(const QStringList &headers, const std::vector<QStringList> &rows, const QString &caption)
 {
     const int columns = static_cast<int>(headers.size());
     const double divisor = columns == 4 ? 4.3 : 3.2;
@@ -658,7 +658,7 @@ void frmFunc::ShowTable(const QStringList &headers, const std::vector<QStringLis
         for (int col = 0; col < columns; ++col)
             MS1->SetTextMatrix(row + 1, col, rows[row][col]);
     MS1->setVisible(true);
-    lblPointtab->setText(QStringLiteral("Value Tables for ") + windowTitle());
+    lblPointtab->setText(QStringLiteral("Value Tables for ") + caption);
 }
 
 namespace {
@@ -693,12 +693,14 @@ std::vector<QStringList> frmFunc::TableRowsLettingEventsThrough(
 void frmFunc::FillCartesianTable(const QString &yText, const std::optional<double> &first,
                                  const std::optional<double> &last)
 {
+    // The caption as the table starts: the boxes may change while it is made.
+    const QString caption = windowTitle();
     const QStringList headers = plot::CartesianTableHeaders();
     if (yText.toUpper().contains(u'K') && functionKind() == Cartesian) {
         vb::MsgBox(QStringLiteral("Expression included a variable K instead of X for Cartesian Functions. Please "
                                   "edit the equation and try again."),
                    vb::vbCritical, QStringLiteral("Error Calculating Values"));
-        ShowTable(headers, EmptyTable(headers));
+        ShowTable(headers, EmptyTable(headers), caption);
         return;
     }
     std::vector<QStringList> rows = EmptyTable(headers);
@@ -713,13 +715,15 @@ void frmFunc::FillCartesianTable(const QString &yText, const std::optional<doubl
         rows = TableRowsLettingEventsThrough(
             [&](const plot::BetweenRequests &between) { return plot::CartesianTableRows(*Evaluator1, yText, from, to, between); });
     });
-    ShowTable(headers, rows);
+    ShowTable(headers, rows, caption);
     // A clear or a redraw asked for while the table was made follows it.
     AfterDrawing();
 }
 
 void frmFunc::FillParametricTable(const QString &yText, const QString &xText, double first, double last)
 {
+    // The caption as the table starts: the boxes may change while it is made.
+    const QString caption = windowTitle();
     const QStringList headers = plot::ParametricTableHeaders();
     std::vector<QStringList> rows = EmptyTable(headers);
     TryStep([&] {
@@ -729,20 +733,22 @@ void frmFunc::FillParametricTable(const QString &yText, const QString &xText, do
             return plot::ParametricTableRows(*Evaluator1, yText, xText, from, to, between);
         });
     });
-    ShowTable(headers, rows);
+    ShowTable(headers, rows, caption);
     // A clear or a redraw asked for while the table was made follows it.
     AfterDrawing();
 }
 
 void frmFunc::FillPolarTable(const QString &rText)
 {
+    // The caption as the table starts: the boxes may change while it is made.
+    const QString caption = windowTitle();
     const QStringList headers = plot::PolarTableHeaders();
     std::vector<QStringList> rows = EmptyTable(headers);
     TryStep([&] {
         rows = TableRowsLettingEventsThrough(
             [&](const plot::BetweenRequests &between) { return plot::PolarTableRows(*Evaluator1, rText, between); });
     });
-    ShowTable(headers, rows);
+    ShowTable(headers, rows, caption);
     // A clear or a redraw asked for while the table was made follows it.
     AfterDrawing();
 }

@@ -168,6 +168,27 @@ TEST_F(AnsweringTest, ClearAllDuringTheTableClearsOnceTheTableHasStopped)
     EXPECT_TRUE(CurveAt(w, 2, 1));
 }
 
+TEST_F(AnsweringTest, AnotherFunctionTypedDuringTheTableIsDrawnByTheNextEnter)
+{
+    frmFunc &w = Drawn("x");
+    const QString slow = SlowFunction(200);
+    w.txtY->setEditText(slow);
+    frame_->RefreshStatusBar();
+    const Answering a = WhileRunning([&] { w.FillValueTableCartesian(-300, 300); }, [&] {
+        w.txtY->setEditText("x^3");
+        w.CrtajFJU(); // Enter while the table is made: the table goes on
+        frame_->RefreshStatusBar();
+        PressEscape(w.pDraw);
+    });
+    ExpectAnswered(a);
+    // The table names the function it holds, not the one typed meanwhile.
+    EXPECT_EQ(w.lblPointtab->text(), QStringLiteral("Value Tables for Y (X) = ") + slow);
+    EXPECT_EQ(w.txtY->currentText(), "x^3");
+    w.CrtajFJU();
+    EXPECT_EQ(TableRowOf(w, "2"), QStringList({"2", "8", "12"}));
+    EXPECT_TRUE(CurveAt(w, 1, 1));
+}
+
 TEST_F(AnsweringTest, ClosingTheGraphWindowDuringTheTableStopsItAndANewWindowWorks)
 {
     frmFunc &w = Drawn("x");
