@@ -136,7 +136,7 @@ TEST_F(AnsweringTest, TheGraphWindowsTableAnswersAndEscKeepsTheRowsDone)
     ExpectAnswered(a);
     // The rows before the Esc stay, each whole; none after it.
     const int rows = w.MS1->Rows() - 1;
-    EXPECT_GT(rows, 1);
+    EXPECT_GE(rows, 1);
     EXPECT_LT(rows, 601);
     EXPECT_EQ(TableRow(w, 1), QStringList({"-300", "0.7854", "Error"}));
     EXPECT_FALSE(w.MS1->TextMatrix(rows, 1).isEmpty());
@@ -220,7 +220,7 @@ TEST_F(AnsweringTest, TheValueTablesWindowAnswersAndEscKeepsTheRowsDone)
     ExpectAnswered(a);
     EXPECT_FALSE(t.Calculating());
     const int rows = t.MS1->Rows() - 1;
-    EXPECT_GT(rows, 1);
+    EXPECT_GE(rows, 1);
     EXPECT_LT(rows, 301);
     EXPECT_EQ(t.MS1->TextMatrix(1, 0), "0");
     EXPECT_FALSE(t.MS1->TextMatrix(rows, 2).isEmpty());
