@@ -592,6 +592,10 @@ void frmTabela::RunTable(bool picked)
         tables::ResetEvaluator(*Evaluator1);
         cells = tables::EmptyTable(kind);
     }
+    // A table stopped early ends at its last row: the exports state the range
+    // the rows were computed over.
+    if (made && stopRequested_ && cells.size() > 1)
+        source.to = cells.back()[0];
     ShowCells(cells);
     if (made)
         computed_ = source;

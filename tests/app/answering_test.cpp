@@ -224,6 +224,9 @@ TEST_F(AnsweringTest, TheValueTablesWindowAnswersAndEscKeepsTheRowsDone)
     EXPECT_LT(rows, 301);
     EXPECT_EQ(t.MS1->TextMatrix(1, 0), "0");
     EXPECT_FALSE(t.MS1->TextMatrix(rows, 2).isEmpty());
+    // The exports state the range the rows cover.
+    EXPECT_EQ(t.ShownSource().from, "0");
+    EXPECT_EQ(t.ShownSource().to, t.MS1->TextMatrix(rows, 0));
     // The next calculation is whole.
     t.txtY->setEditText("x^2");
     CalculateTable(t, "0", "2", "1");
