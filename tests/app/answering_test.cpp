@@ -5,11 +5,9 @@
 
 #include "graph/plot_fixture.h"
 
-#include "app/ModManifest.h"
 #include "platform/longstep.h"
 #include "tables/frmAnalizaNew.h"
 #include "tables/frmTabela.h"
-#include "tools/RootToolWindow.h"
 #include "tools/frmNjutn.h"
 
 #include <QApplication>
@@ -50,14 +48,6 @@ struct Answering {
 
 class AnsweringTest : public PlotTest {
 protected:
-    void TearDown() override
-    {
-        frmAnalizaNew::YieldIntervalMs = 30;
-        RootToolWindow::YieldIntervalMs = 30;
-        frmTabela::YieldIntervalMs = 30;
-        PlotTest::TearDown();
-    }
-
     // Runs start (which returns when its step has ended). A click on a
     // button arrives from outside 150 ms after the start; its handling runs
     // afterClick, which may stop the step.
