@@ -712,8 +712,9 @@ void frmFunc::FillCartesianTable(const QString &yText, const std::optional<doubl
                        vb::vbExclamation, QStringLiteral("Error Calculating Values"));
             return;
         }
-        rows = TableRowsLettingEventsThrough(
-            [&](const plot::BetweenRequests &between) { return plot::CartesianTableRows(*Evaluator1, yText, from, to, between); });
+        rows = TableRowsLettingEventsThrough([&](const plot::BetweenRequests &between) {
+            return plot::CartesianTableRows(*Evaluator1, yText, from, to, between);
+        });
     });
     ShowTable(headers, rows, caption);
     // A clear or a redraw asked for while the table was made follows it.

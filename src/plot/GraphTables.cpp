@@ -118,8 +118,9 @@ TableRows CartesianTableRows(Tobrane::Evaluator &evaluator, const QString &typed
         // undefined it would be undefined too.
         if (!noDerivative && !MayGoOn(between))
             break;
-        const double slope = noDerivative ? std::numeric_limits<double>::quiet_NaN()
-                                          : vb::Round(DerivativeRequest(evaluator, vb::CStr(x), f, {.roundedTo = 4}), 4);
+        const double slope =
+            noDerivative ? std::numeric_limits<double>::quiet_NaN()
+                         : vb::Round(DerivativeRequest(evaluator, vb::CStr(x), f, {.roundedTo = 4}), 4);
         const bool yError = (PrcniFunc(y) && PrcniFunc(slope)) || Magnitude(y) > kCartesianLimit ||
                             (x == 0 && Magnitude(y) > kCartesianLimitAtZero);
         const bool slopeError = yError || PrcniFunc(slope) || noDerivative || Magnitude(slope) > kCartesianLimit;

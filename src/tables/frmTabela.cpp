@@ -578,7 +578,9 @@ void frmTabela::RunTable(bool picked)
             case TableKind::Parametric:
                 cells = tables::TabulateParametric(*Evaluator1, source.function, xText, arguments, *decimals, between);
                 break;
-            case TableKind::Polar: cells = tables::TabulatePolar(*Evaluator1, source.function, *decimals, between); break;
+            case TableKind::Polar:
+                cells = tables::TabulatePolar(*Evaluator1, source.function, *decimals, between);
+                break;
             }
         });
         QApplication::restoreOverrideCursor();
